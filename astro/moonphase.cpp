@@ -1,0 +1,109 @@
+#include "astro/moonphase.h"
+
+#include <cmath>
+
+#include "calendar/julian.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+
+// Reduces an angle in degrees by whole turns toward zero (a negative angle
+// stays negative; its sine is unaffected) and converts it to radians.
+double ToRadians(double degrees) {
+  return (degrees - 360.0 * std::trunc(degrees / 360.0)) * kRadiansPerDegree;
+}
+
+// The planetary arguments A1..A14 (Meeus 49.A2): a + b k degrees, and the
+// coefficient of sin Ai in days. A1 also has -0.009173 T^2.
+struct PlanetaryTerm {
+  double a, b, coefficient;
+};
+constexpr PlanetaryTerm kPlanetaryTerms[] = {
+    {299.77, 0.107408, 0.000325},  {251.88, 0.016321, 0.000165},  {251.83, 26.651886, 0.000164},
+    {349.42, 36.412478, 0.000126}, {84.66, 18.206239, 0.000110},  {141.74, 53.303771, 0.000062},
+    {207.14, 2.453732, 0.000060},  {154.84, 7.306860, 0.000056},  {34.52, 27.261239, 0.000047},
+    {207.19, 0.121824, 0.000042},  {291.34, 1.844379, 0.000040},  {161.72, 24.198154, 0.000037},
+    {239.56, 25.513099, 0.000035}, {331.55, 3.592518, 0.000023},
+};
+static_assert(sizeof kPlanetaryTerms / sizeof kPlanetaryTerms[0] == 14, "A1..A14");
+
+}  // namespace
+
+double PhaseInstant(int32_t k) {
+  const double kk = k;
+  const double T = kk / 1236.85;  // (49.3)
+  const double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
+
+  // Mean new moon (49.1), in days.
+  double jde = 2451550.09765 + 29.530588853 * kk + 0.0001337 * T2 - 0.000000150 * T3 +
+               0.00000000073 * T4;
+  // Eccentricity of the Earth's orbit (45.6).
+  const double E = 1.0 - 0.002516 * T - 0.0000074 * T2;
+
+  // Fundamental angles in degrees (49.4)-(49.7), then reduced to radians.
+  const double M = ToRadians(2.5534 + 29.10535669 * kk - 0.0000218 * T2 - 0.00000011 * T3);
+  const double Mp = ToRadians(201.5643 + 385.81693528 * kk + 0.0107438 * T2 +
+                              0.00001239 * T3 - 0.000000058 * T4);
+  const double F = ToRadians(160.7108 + 390.67050274 * kk - 0.0016341 * T2 - 0.00000227 * T3 +
+                             0.000000011 * T4);
+  const double Om = ToRadians(124.7746 - 1.5637558 * kk + 0.0020691 * T2 + 0.00000215 * T3);
+
+  // The 25 periodic terms of the new moon, in the order of Meeus' table.
+  jde += -0.40720 * std::sin(Mp);
+  jde += 0.17241 * E * std::sin(M);
+  jde += 0.01608 * std::sin(2 * Mp);
+  jde += 0.01039 * std::sin(2 * F);
+  jde += 0.00739 * E * std::sin(Mp - M);
+  jde += -0.00514 * E * std::sin(Mp + M);
+  jde += 0.00208 * E * E * std::sin(2 * M);
+  jde += -0.00111 * std::sin(Mp - 2 * F);
+  jde += -0.00057 * std::sin(Mp + 2 * F);
+  jde += 0.00056 * E * std::sin(2 * Mp + M);
+  jde += -0.00042 * std::sin(3 * Mp);
+  jde += 0.00042 * E * std::sin(M + 2 * F);
+  jde += 0.00038 * E * std::sin(M - 2 * F);
+  jde += -0.00024 * E * std::sin(2 * Mp - M);
+  jde += -0.00017 * std::sin(Om);
+  jde += -0.00007 * std::sin(Mp + 2 * M);
+  jde += 0.00004 * std::sin(2 * Mp - 2 * F);
+  jde += 0.00004 * std::sin(3 * M);
+  jde += 0.00003 * std::sin(Mp + M - 2 * F);
+  jde += 0.00003 * std::sin(2 * Mp + 2 * F);
+  jde += -0.00003 * std::sin(Mp + M + 2 * F);
+  jde += 0.00003 * std::sin(Mp - M + 2 * F);
+  jde += -0.00002 * std::sin(Mp - M - 2 * F);
+  jde += -0.00002 * std::sin(3 * Mp + M);
+  jde += 0.00002 * std::sin(4 * Mp);
+
+  // The fourteen planetary terms.
+  for (int i = 0; i < 14; ++i) {
+    const PlanetaryTerm& p = kPlanetaryTerms[i];
+    double degrees = p.a + p.b * kk;
+    if (i == 0) degrees -= 0.009173 * T2;
+    jde += p.coefficient * std::sin(ToRadians(degrees));
+  }
+  return jde;
+}
+
+void NewMoonsBetween(double start, double end, std::vector<double>& list) {
+  const double offset = ZoneOffsetForInstant(start);
+  // Seed from the mean synodic month; the two loops below settle on the first
+  // new moon at or after start from any nearby seed.
+  int32_t k = static_cast<int32_t>(std::trunc((start - offset - 2451550.09765) / 29.53058853));
+  double t = PhaseInstant(k) + offset;
+  while (t - start > 29) t = PhaseInstant(--k) + offset;
+  while (t < start) t = PhaseInstant(++k) + offset;
+
+  list.clear();
+  list.push_back(t);
+  // Every lunation is longer than 29 days, so once t >= end - 29 the next new
+  // moon lies at or after end.
+  while (t < end - 29) {
+    t = PhaseInstant(++k) + offset;
+    if (t < end) list.push_back(t);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the native and the Windows tree and runs every test:
+#   build/native   g++, AddressSanitizer + UndefinedBehaviorSanitizer, the unit tests
+#   build/release  g++, optimised, the whole-range tests and the benchmarks' build
+#   build/windows  mingw-w64, the same tests as Windows programs under Wine
+# Installs what is missing (apt-get). A second run reuses the builds.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/common.sh
+
+ensure_packages "${NATIVE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+
+status=0
+run_ctest() {
+  local dir=$1; shift
+  echo "== ctest: $dir"
+  if ! (cd "$dir" && ctest --output-on-failure "$@"); then status=1; fi
+}
+
+configure_and_build "$BUILD/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON
+configure_and_build "$BUILD/release" -DCMAKE_BUILD_TYPE=Release
+configure_and_build "$BUILD/windows" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake"
+setup_wine
+
+run_ctest "$BUILD/native" -j "$JOBS" -LE whole-range
+run_ctest "$BUILD/release" -j "$JOBS" -L whole-range
+run_ctest "$BUILD/windows" -j "$JOBS"
+wineserver -k 2>/dev/null || true
+
+if [ $status -ne 0 ]; then echo "== FAILED"; else echo "== all tests passed"; fi
+exit $status
