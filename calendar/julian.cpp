@@ -19,6 +19,29 @@ double DateToJulianDay(int16_t year, int16_t month, int16_t day, double hour) {
 
 double DayNumberOf(double instant) { return std::trunc(instant + 0.5); }
 
+CivilDateTime CivilDateTimeOf(double instant) {
+  // Seconds since 00:00 of julian day number 0.
+  const long long seconds = std::llround(instant * 86400.0 + 43200.0);
+  const long long jdn = seconds / 86400;
+  const int secondOfDay = static_cast<int>(seconds % 86400);
+  // Julian day number to Gregorian date (Fliegel and Van Flandern, 1968).
+  long long l = jdn + 68569;
+  const long long n = 4 * l / 146097;
+  l -= (146097 * n + 3) / 4;
+  const long long i = 4000 * (l + 1) / 1461001;
+  l = l - 1461 * i / 4 + 31;
+  const long long j = 80 * l / 2447;
+  CivilDateTime t;
+  t.day = static_cast<int>(l - 2447 * j / 80);
+  l = j / 11;
+  t.month = static_cast<int>(j + 2 - 12 * l);
+  t.year = static_cast<int>(100 * (n - 49) + i + l);
+  t.hour = secondOfDay / 3600;
+  t.minute = secondOfDay / 60 % 60;
+  t.second = secondOfDay % 60;
+  return t;
+}
+
 double ZoneOffsetForYear(int year) { return year >= 1928 ? kUtcPlus8Offset : kMeanTimeOffset; }
 
 double ZoneOffsetForInstant(double start) {

@@ -30,6 +30,15 @@ double DateToJulianDay(int16_t year, int16_t month, int16_t day, double hour);
 // An instant at exactly 00:00 belongs to the day that begins then.
 double DayNumberOf(double instant);
 
+// A civil date and time of day, to the second.
+struct CivilDateTime {
+  int year, month, day, hour, minute, second;
+};
+
+// CivilDateTimeOf: the proleptic Gregorian date and time of a civil instant,
+// rounded to the nearest second (the inverse of DateToJulianDay).
+CivilDateTime CivilDateTimeOf(double instant);
+
 // ZoneOffsetForYear: the offset for all solar terms of one calendar year
 // (1/3 day from 1928 on, 27940/86400 day up to 1927).
 double ZoneOffsetForYear(int year);

@@ -28,6 +28,12 @@ struct LunarYearData {
 // also looks at year + 1). Every field is replaced.
 void BuildLunarYear(int16_t year, LunarYearData& data);
 
+// AssembleLunarYear: BuildLunarYear before its last step: termDays and
+// newMoonDays hold the civil instants (julian days with fractions) that
+// BuildLunarYear cuts to day numbers; previousSolstice gets the December
+// solstice of year − 1. For views that show the instants themselves.
+void AssembleLunarYear(int16_t year, LunarYearData& data, double& previousSolstice);
+
 // IsTwelveMonthYear: true when the solstice year that ends with the month
 // holding `solstice` (a civil instant) has 12 months, false when 13. newMoons
 // are ascending new-moon instants whose first begins the month after the

@@ -61,6 +61,28 @@ TEST(DayNumberOf, MidnightBelongsToTheDayItBegins) {
   EXPECT_EQ(DayNumberOf(DateToJulianDay(2000, 1, 1, 23.999)), 2451545.0);
 }
 
+TEST(CivilDateTimeOf, InvertsDateToJulianDay) {
+  const CivilDateTime t = CivilDateTimeOf(2436116.31);  // Meeus 7.a: 1957 October 4.81
+  EXPECT_EQ(t.year, 1957);
+  EXPECT_EQ(t.month, 10);
+  EXPECT_EQ(t.day, 4);
+  EXPECT_EQ(t.hour * 60 + t.minute, 19 * 60 + 26);  // 0.81 day = 19:26:24
+  EXPECT_EQ(t.second, 24);
+  for (double jd = 2321000.0; jd < 5374000.0; jd += 3337.77) {
+    const CivilDateTime c = CivilDateTimeOf(jd);
+    const double back = DateToJulianDay(static_cast<int16_t>(c.year), static_cast<int16_t>(c.month),
+                                        static_cast<int16_t>(c.day),
+                                        c.hour + c.minute / 60.0 + c.second / 3600.0);
+    ASSERT_NEAR(back, jd, 0.6 / 86400) << jd;
+  }
+  // Rounding to the second carries into the next day and year.
+  const CivilDateTime r = CivilDateTimeOf(DateToJulianDay(2004, 12, 31, 23.9999));
+  EXPECT_EQ(r.year, 2005);
+  EXPECT_EQ(r.month, 1);
+  EXPECT_EQ(r.day, 1);
+  EXPECT_EQ(r.hour + r.minute + r.second, 0);
+}
+
 TEST(ZoneOffset, SwitchPoints) {
   EXPECT_EQ(ZoneOffsetForYear(1927), 27940.0 / 86400.0);
   EXPECT_EQ(ZoneOffsetForYear(1928), 1.0 / 3.0);

@@ -1,0 +1,43 @@
+// A closed-form Earth ephemeris: the Sun's mean coordinates from the solar
+// series of Bretagnon and Simon, the IAU 1976 precession, and the Earth's
+// heliocentric or barycentric position and velocity in the J2000.0 frame.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace velmora {
+
+// x towards the equinox, z towards the north celestial pole; AU or AU per day.
+using Vector3 = std::array<double, 3>;
+
+enum class Origin : int16_t { Barycentric = 0, Heliocentric = 1 };
+
+// MeanSunCoordinates: the Sun's geocentric position, mean equator and equinox of date.
+//   given:    jd, julian day (TDB)
+//   returned: ra, right ascension (hours, [0, 24)); dec, declination (degrees);
+//             dist, distance (AU)
+// Reference: P. Bretagnon and J.-L. Simon, Planetary Programs and Tables from
+//   -4000 to +2800 (Willmann-Bell, 1986): the 50-term solar series.
+void MeanSunCoordinates(double jd, double& ra, double& dec, double& dist);
+
+// SphericalToVector: right ascension (hours), declination (degrees) and
+// distance to rectangular coordinates.
+Vector3 SphericalToVector(double ra, double dec, double dist);
+
+// ApplyPrecession: a direction referred to the mean equator and equinox of jd1,
+// referred to those of jd2 instead.
+// Reference: J. H. Lieske et al., A&A 58, 1 (1977), the IAU 1976 precession
+//   angles zeta, z, theta; Meeus, Astronomical Algorithms (21.2), (21.4).
+Vector3 ApplyPrecession(double jd1, const Vector3& v, double jd2);
+
+// EarthSunEphemeris: the Earth's position (AU) and velocity (AU per day),
+//   J2000.0 frame, relative to the Sun or to the barycentre of the solar system.
+//   given:    jd, julian day (TDB); origin
+// Notes: the velocity is a central difference of positions 0.1 day apart; the
+//   barycentre comes from circular orbits of the four giant planets. A
+//   one-entry cache per thread keeps the barycentre offset of the latest
+//   barycentric call and reuses it for calls less than 0.000001 day away.
+void EarthSunEphemeris(double jd, Origin origin, Vector3& position, Vector3& velocity);
+
+}  // namespace velmora

@@ -1,0 +1,146 @@
+#include "astro/solarterms.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro/solarlongitude.h"
+#include "calendar/julian.h"
+#include "reference.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kSecond = 1.0 / 86400.0;
+
+double CivilDay(int y, int m, int d) {
+  return DateToJulianDay(static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(d), 12.0);
+}
+
+TEST(TdbMinusTt, StaysBelowTheSumOfItsAmplitudes) {
+  double largest = 0.0;
+  for (double jd = 2320000.0; jd < 5380000.0; jd += 17.3) largest = std::max(largest, std::fabs(TdbMinusTt(jd)));
+  EXPECT_LT(largest, 0.0017);
+  EXPECT_GT(largest, 0.0016);
+}
+
+TEST(ApplyAberration, ShiftsTheSunByAbout20Arcseconds) {
+  // The annual aberration moves the Sun by about 20.5" against the Earth's motion.
+  const Vector3 p = {1.0, 0.0, 0.0};
+  const Vector3 v = {0.0, 0.0172, 0.0};
+  const Vector3 q = ApplyAberration(p, v, 1.0 / 173.14463348);
+  EXPECT_NEAR(std::atan2(q[1], q[0]) * 206264.80624709636, 20.49, 0.05);
+}
+
+TEST(ApparentSolarLongitude, SeasonsAndJ2000) {
+  EXPECT_NEAR(ApparentSolarLongitude(2451545.0), 10.37, 0.02);
+  // Meeus, example 25.b: 1992 October 13.0 TD, apparent longitude 199°54'21.818".
+  EXPECT_NEAR(ApparentSolarLongitude(2448908.5), 90.0 + 199.0 + 54.0 / 60 + 21.818 / 3600, 3.0 / 3600);
+  // Near the seasons of 2000 (TT).
+  EXPECT_NEAR(ApparentSolarLongitude(2451623.8), 90.0, 0.5);
+  EXPECT_NEAR(ApparentSolarLongitude(2451716.6), 180.0, 0.5);
+  EXPECT_NEAR(ApparentSolarLongitude(2451810.2), 270.0, 0.5);
+  // The measure passes from just below 360 to just above 0 at the December solstice.
+  const double before = ApparentSolarLongitude(2451900.0), after = ApparentSolarLongitude(2451900.5);
+  EXPECT_GT(before, 359.0);
+  EXPECT_LT(after, 1.0);
+  for (double jd = 2320000.0; jd < 5380000.0; jd += 101.7) {
+    const double m = ApparentSolarLongitude(jd);
+    ASSERT_GE(m, 0.0);
+    ASSERT_LT(m, 360.0);
+  }
+}
+
+TEST(SolarTermsOfYear, SeasonsOf2000) {
+  // Published instants (UTC) of the equinoxes and solstices of 2000. Civil time
+  // here is TT + 8 h with no ΔT (about 64 s in 2000), so each instant lies up to
+  // about two minutes after the published one + 8 h (which is rounded to the minute).
+  struct Season {
+    int index, month, day, hour, minute;
+  };
+  const Season seasons[] = {{5, 3, 20, 7, 35}, {11, 6, 21, 1, 48}, {17, 9, 22, 17, 27}, {23, 12, 21, 13, 37}};
+  double previous;
+  std::vector<double> terms;
+  SolarTermsOfYear(2000, previous, terms);
+  for (const Season& s : seasons) {
+    const double published = DateToJulianDay(2000, static_cast<int16_t>(s.month), static_cast<int16_t>(s.day),
+                                             s.hour + s.minute / 60.0) + 1.0 / 3.0;
+    const double lag = (terms[s.index] - published) / kSecond;
+    EXPECT_GT(lag, -30.0) << s.index;
+    EXPECT_LT(lag, 150.0) << s.index;
+  }
+}
+
+TEST(SolarTermsOfYear, CivilDaysOf2004) {
+  double previous;
+  std::vector<double> terms(5, 7.0);  // any previous size comes back as 24
+  SolarTermsOfYear(2004, previous, terms);
+  ASSERT_EQ(terms.size(), 24u);
+  EXPECT_EQ(DayNumberOf(previous), CivilDay(2003, 12, 22));
+  EXPECT_EQ(DayNumberOf(terms[0]), CivilDay(2004, 1, 6));
+  EXPECT_EQ(DayNumberOf(terms[5]), CivilDay(2004, 3, 20));
+  EXPECT_EQ(DayNumberOf(terms[11]), CivilDay(2004, 6, 21));
+  EXPECT_EQ(DayNumberOf(terms[17]), CivilDay(2004, 9, 23));
+  EXPECT_EQ(DayNumberOf(terms[23]), CivilDay(2004, 12, 21));
+  for (size_t size : {0u, 30u}) {
+    std::vector<double> other(size, 1.0);
+    SolarTermsOfYear(2004, previous, other);
+    EXPECT_EQ(other, terms);
+  }
+}
+
+TEST(SolarTermsOfYear, AgreeWithHighPrecisionEphemeris) {
+  int checked = 0;
+  int year = 0;
+  double previous;
+  std::vector<double> terms;
+  for (const auto& e : testing::LoadReferenceEvents()) {
+    if (e.event.rfind("term_", 0) != 0) continue;
+    if (e.year != year) {
+      year = e.year;
+      SolarTermsOfYear(static_cast<int16_t>(year), previous, terms);
+    }
+    const int k = std::stoi(e.event.substr(5));
+    EXPECT_NEAR(terms[k] - ZoneOffsetForYear(year), e.jdTT, 60 * kSecond) << year << " " << e.event;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 12 * 24);
+}
+
+TEST(SolarTermsOfYear, December1927SolsticeInBothZones) {
+  double previous1927, previous1928;
+  std::vector<double> terms1927, terms1928;
+  SolarTermsOfYear(1927, previous1927, terms1927);
+  SolarTermsOfYear(1928, previous1928, terms1928);
+  const double difference = (previous1928 - terms1927[23]) / kSecond;
+  EXPECT_NEAR(difference, 860.0, 15.0);
+}
+
+TEST(SolarLongitudeInstant, TargetOutsideTheWindowEndsAbout10SecondsInside) {
+  const double a = CivilDay(2004, 1, 1), b = CivilDay(2004, 1, 10);
+  // The March equinox lies after the window: the search ends near b.
+  const double late = SolarLongitudeInstant(a, b, 90.0);
+  EXPECT_GT((b - late) / kSecond, 3.0);
+  EXPECT_LT((b - late) / kSecond, 15.0);
+  // A target reached two days before the window: the search ends near a.
+  const double early = SolarLongitudeInstant(a, b, ApparentSolarLongitude(a) - 2.0);
+  EXPECT_GT((early - a) / kSecond, 3.0);
+  EXPECT_LT((early - a) / kSecond, 15.0);
+}
+
+TEST(SolarLongitudeInstant, DecemberSolsticeIsBracketedWhereverItLies) {
+  // The solstice of 2004 to well under a second, from a search in a narrow window.
+  const double narrow = SolarLongitudeInstant(2453361.0, 2453362.0, 360.0);
+  ASSERT_GT(ApparentSolarLongitude(narrow - 20 * kSecond), 359.99);
+  ASSERT_LT(ApparentSolarLongitude(narrow + 20 * kSecond), 0.01);
+  for (double shift = 0.2; shift < 9.0; shift += 0.7) {
+    const double a = narrow - shift, b = a + 9.0;
+    for (double target : {0.0, 360.0}) {
+      const double t = SolarLongitudeInstant(a, b, target);
+      EXPECT_NEAR(t, narrow, 15 * kSecond) << "shift " << shift << " target " << target;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora
