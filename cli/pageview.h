@@ -1,0 +1,32 @@
+// Terminal views of a month page: the page as text for a terminal, and as one
+// JSON object for other programs. Both show exactly the MonthPage that the
+// window shows.
+#pragma once
+
+#include <string>
+
+#include "ui/monthpage.h"
+
+namespace velmora {
+
+// DisplayWidth: the terminal columns a UTF-8 text takes. East Asian wide and
+// fullwidth characters (CJK ideographs, CJK punctuation, fullwidth forms) and
+// the Chinese zero ○ take two columns, other characters one; control
+// characters and ANSI escape sequences (ESC [ ... final byte) take none. A
+// byte that is not valid UTF-8 counts as one column.
+int DisplayWidth(const std::string& utf8);
+
+// PageText: the heading line, the week header 星期日 ... 星期六 and six rows of
+// seven cells, every line padded to the same display width (69 columns for
+// the program's pages, so it fits an 80-column terminal) and ended by a
+// newline. Hidden cells are blanks. With colour, ANSI colours follow the
+// window: the Sunday column red, the Saturday column green, the rest and the
+// heading blue.
+std::string PageText(const MonthPage& page, bool colour);
+
+// PageJson: {"heading":"...","cells":[{"button":0,"visible":true,"caption":" 1 [初五]"},
+// ...]} with the 42 cells btnDay00 ... btnDay41 in order. Strings are escaped
+// for JSON; bytes that are not valid UTF-8 become U+FFFD. No trailing newline.
+std::string PageJson(const MonthPage& page);
+
+}  // namespace velmora

@@ -1,0 +1,137 @@
+#include "cli/velmoracal.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace velmora {
+namespace {
+
+struct Result {
+  int code;
+  std::string out, err;
+};
+
+Result RunCal(const std::vector<std::string>& args, CliEnvironment env = {}) {
+  std::ostringstream out, err;
+  const int code = RunVelmoraCal(args, out, err, env);
+  return {code, out.str(), err.str()};
+}
+
+size_t Count(const std::string& text, const std::string& piece) {
+  size_t n = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
+}
+
+TEST(VelmoraCal, BadUsageGivesOneLineNamingTheArgumentAndExit2) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string mentions;
+  };
+  const Case cases[] = {
+      {{"--data", "1644"}, "'1644' (valid: 1645 to 9999)"},
+      {{"--data", "10000"}, "'10000' (valid: 1645 to 9999)"},
+      {{"--data", "20a4"}, "'20a4'"},
+      {{"--data", "2005:2004"}, "'2005:2004'"},
+      {{"--data", "2004:"}, "''"},
+      {{"--data", "-5"}, "'-5'"},
+      {{"--data"}, "--data"},
+      {{"--bogus"}, "'--bogus'"},
+      {{"--events", "99999999999"}, "'99999999999'"},
+      {{"0", "2004"}, "month '0' (valid: 1 to 12)"},
+      {{"13", "2004"}, "month '13'"},
+      {{"1", "1644"}, "year '1644'"},
+      {{"1", "10000"}, "year '10000'"},
+      {{"abc"}, "year 'abc'"},
+      {{"--json", "2", "x"}, "year 'x'"},
+      {{"1", "2", "3"}, "too many"},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunCal(c.args);
+    EXPECT_EQ(r.code, 2) << c.args[0];
+    EXPECT_TRUE(r.out.empty()) << c.args[0];
+    EXPECT_EQ(Count(r.err, "\n"), 1u) << r.err;
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.rfind("velmora-cal: ", 0), 0u) << r.err;
+  }
+}
+
+TEST(VelmoraCal, HelpAndVersion) {
+  const Result help = RunCal({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("Usage: velmora-cal"), std::string::npos);
+  const Result version = RunCal({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out.rfind("velmora-cal ", 0), 0u);
+}
+
+TEST(VelmoraCal, DataLinesHaveTheFiveKeysInOrder) {
+  CliEnvironment env;
+  env.threads = 2;
+  const Result r = RunCal({"--data", "2019:2021"}, env);
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string line;
+  int year = 2019;
+  while (std::getline(lines, line)) {
+    EXPECT_EQ(line.rfind("{\"year\":" + std::to_string(year) + ",\"termDays\":[", 0), 0u) << line;
+    const size_t prev = line.find(",\"prevNewMoonDay\":"), moons = line.find(",\"newMoonDays\":["),
+                 numbers = line.find(",\"monthNumbers\":[");
+    EXPECT_TRUE(prev < moons && moons < numbers && numbers != std::string::npos) << line;
+    EXPECT_EQ(line.back(), '}');
+    ++year;
+  }
+  EXPECT_EQ(year, 2022);
+  // 2020: the leap fourth month, written as a JSON number; day numbers are integers.
+  EXPECT_NE(r.out.find(",4,4.5,5,"), std::string::npos);
+  EXPECT_EQ(r.out.find(".0"), std::string::npos);
+  EXPECT_EQ(RunCal({"--data", "2020"}).out, YearDataJson(2020) + "\n");
+}
+
+TEST(VelmoraCal, PagesOfAMonthAYearAndTheCurrentMonth) {
+  const Result one = RunCal({"1", "2005"});
+  ASSERT_EQ(one.code, 0);
+  EXPECT_NE(one.out.find("公元二○○五年一月   [甲申年十二月]"), std::string::npos);
+  EXPECT_EQ(one.out.find("\x1b["), std::string::npos);  // no colour unless asked
+
+  CliEnvironment env;
+  env.currentYear = 2004;
+  env.currentMonth = 2;
+  env.colour = true;
+  const Result current = RunCal({}, env);
+  EXPECT_NE(current.out.find("公元二○○四年二月"), std::string::npos);
+  EXPECT_NE(current.out.find("\x1b["), std::string::npos);
+
+  const Result year = RunCal({"2004"});
+  EXPECT_EQ(Count(year.out, "公元二○○四年"), 12u);
+  EXPECT_EQ(Count(year.out, "星期日"), 12u);
+
+  const Result json = RunCal({"--json", "2", "2004"});
+  EXPECT_EQ(json.code, 0);
+  EXPECT_EQ(Count(json.out, "\"button\":"), 42u);
+  EXPECT_EQ(json.out.rfind("{\"heading\":\"公元二○○四年二月", 0), 0u);
+}
+
+TEST(VelmoraCal, EventsInTimeOrder) {
+  const Result r = RunCal({"--events", "2004"});
+  ASSERT_EQ(r.code, 0);
+  // The previous December solstice, 24 terms and the year's 12 new moons.
+  EXPECT_EQ(Count(r.out, "solar term"), 25u);
+  EXPECT_EQ(Count(r.out, "new moon"), 12u);
+  EXPECT_NE(r.out.find("2003-12-22 "), std::string::npos);
+  EXPECT_NE(r.out.find("2004-01-22 "), std::string::npos);  // the lunar new year
+  EXPECT_NE(r.out.find("闰二月 begins"), std::string::npos);
+  std::istringstream lines(r.out);
+  std::string line, previous;
+  std::getline(lines, line);
+  std::getline(lines, line);
+  while (std::getline(lines, line)) {
+    const std::string stamp = line.substr(0, 19);
+    EXPECT_LE(previous, stamp);
+    previous = stamp;
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,75 @@
+// The texts the program shows and the small operations that build the month
+// page's texts from numbers.
+//
+// Every text is UTF-8 and consists only of characters that the GBK code page
+// (Simplified Chinese, code page 936) can hold, so that the window can show
+// them in its GBK fonts; ProgramTexts lists them all for that check.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// Entry k names the solar term whose day is termDays[k] of LunarYearData:
+// 0 小寒 (minor cold, early January) ... 23 冬至 (winter solstice).
+extern const std::array<const char*, 24> SolarTermNames;
+// 甲 乙 ... 癸, index 0..9.
+extern const std::array<const char*, 10> HeavenlyStems;
+// 子 丑 ... 亥, index 0..11.
+extern const std::array<const char*, 12> EarthlyBranches;
+// ○ 一 二 ... 十 十一 十二, index 0..12.
+extern const std::array<const char*, 13> ChineseNumerals;
+// The entries of the month list: 一月 ... 十二月, January first.
+extern const std::array<const char*, 12> MonthListNames;
+// The week header: 星期日 ... 星期六, Sunday first (index = weekday, 0 = Sunday).
+extern const std::array<const char*, 7> WeekdayNames;
+
+// Window, tray menu and about box texts.
+extern const char* const kAppTitle;        // "Velmora": application title, window caption, mutex name
+extern const char* const kUiFontName;      // "宋体"
+extern const char* const kMenuShow;        // "显示(&S)"
+extern const char* const kMenuHide;        // "隐藏(&H)"
+extern const char* const kMenuAbout;       // "关于(&A)"
+extern const char* const kMenuExit;        // "退出(&X)"
+extern const char* const kMenuSeparator;   // "-"
+extern const char* const kAboutCaption;    // "关于    [Velmora]" (four blanks)
+extern const char* const kAboutAuthorLabel;  // "作者："
+extern const char* const kAboutClose;      // "关闭"
+
+// Pieces of the month page's heading, e.g. 公元二○○五年一月   [甲申年十二月].
+extern const char* const kHeadEra;          // "公元"
+extern const char* const kHeadYear;         // "年"
+extern const char* const kHeadMonthOpen1;   // "月  [" (two blanks): the plain heading
+extern const char* const kHeadMonthOpen2;   // "月   [" (three blanks): every other heading
+extern const char* const kHeadMonthDash;    // "月 - "
+extern const char* const kHeadMonthClose;   // "月]"
+extern const char* const kMonthSuffix;      // "月" after an ordinary month's name in a caption
+extern const char* const kLeapMark;         // "闰"
+
+// Number styles of ChineseNumber.
+enum ChineseNumberStyle : int {
+  kDigitByDigit = 0,  // 2004 -> 二○○四; n <= 0 -> ""
+  kNumeral = 1,       // 1..12 -> 一 ... 十二; others -> ""
+  kLunarMonthName = 2 // 1 -> 正, 2..10 -> 二 ... 十, 11 -> 士, others -> 腊
+};
+
+// ChineseNumber: n written in Chinese in one of the styles above. An unknown
+// style gives the empty text.
+std::string ChineseNumber(int n, int style);
+
+// SplitMonthNumber: splits a lunar month number v (a monthNumbers entry, a
+// leap month carries the fraction .5) into the month number n = v truncated
+// toward zero, and returns the leap mark: "闰" when v has a fraction, else "".
+std::string SplitMonthNumber(double v, int& n);
+
+// LunarDayName: 初一 ... 初十, 十一 ... 十九, 二十, 廿一 ... 廿九, 三十 for d in
+// 1..30; any other d gives four blanks, so that a caption keeps its width.
+std::string LunarDayName(int d);
+
+// ProgramTexts: every text the program shows, the tables above and the fixed
+// pieces from which the month page's heading and captions are made.
+std::vector<std::string> ProgramTexts();
+
+}  // namespace velmora
