@@ -2,6 +2,7 @@
 // and the mean and true obliquity of the ecliptic.
 
 #include "astro/nutation.h"
+#include "astro/nutationkernel.h"
 
 #include <cmath>
 #include <cstdint>
@@ -74,7 +75,7 @@ constexpr StepKind kBoth = StepKind::kBoth;
 //   5 = 2l (0+0), 6 = 3l (0+5), 7 = 2l' (1+1), 8 = 2D (3+3), 9 = 2Om (4+4).
 // Entries 10..105 are appended by the steps below, each from two earlier
 // entries A and B; the comment gives the argument of each new entry.
-static const Step kSteps[kStepCount] = {
+constexpr Step kSteps[kStepCount] = {
     {  0,   1, kBoth},        //  10 = l + l';   11 = l - l'
     {  5,   2, kDifference},  //  12 = 2l - 2F
     {  0,   2, kBoth},        //  13 = l + 2F;   14 = l - 2F
@@ -150,7 +151,7 @@ static const Step kSteps[kStepCount] = {
 // multiplies.
 //
 // Nutation in longitude: 106 terms multiplying the sine of their entry.
-static const double kLongitudeTerm[106] = {
+constexpr double kLongitudeTerm[106] = {
           1.0,       1.0,      -1.0,      -1.0,      -1.0,      -1.0,      -1.0,       1.0,
           1.0,      -1.0,      -1.0,      -1.0,      -1.0,      -1.0,      -1.0,      -1.0,
           1.0,       1.0,      -1.0,       1.0,      -1.0,      -1.0,      -1.0,       1.0,
@@ -166,7 +167,7 @@ static const double kLongitudeTerm[106] = {
        -217.0,    -301.0,     386.0,    -517.0,     712.0,    1426.0,    2062.0,   -2274.0,
       13187.0, -171996.0,
 };
-static const std::int16_t kLongitudeTermEntry[106] = {
+constexpr std::int16_t kLongitudeTermEntry[106] = {
            21,        26,        29,        32,        33,        35,        37,        40,
            42,        43,        49,        51,        52,        54,        56,        57,
            58,        61,        63,        64,        67,        69,        70,        71,
@@ -184,17 +185,17 @@ static const std::int16_t kLongitudeTermEntry[106] = {
 };
 
 // Nutation in longitude, rates: 14 terms per Julian century, on sines.
-static const double kLongitudeRate[14] = {
+constexpr double kLongitudeRate[14] = {
           0.1,      -0.1,       0.1,       0.1,       0.1,       0.1,       0.2,      -0.2,
           0.4,       0.5,       1.2,       1.6,      -3.4,    -174.2,
 };
-static const std::int16_t kLongitudeRateEntry[14] = {
+constexpr std::int16_t kLongitudeRateEntry[14] = {
             0,         7,        16,        17,        77,        99,         9,        84,
            27,        75,        76,        74,         1,         4,
 };
 
 // Nutation in obliquity: the 64 non-zero terms, on cosines.
-static const double kObliquityTerm[64] = {
+constexpr double kObliquityTerm[64] = {
          -1.0,      -1.0,      -1.0,       1.0,      -1.0,       1.0,       1.0,      -1.0,
           1.0,       1.0,       1.0,       1.0,      -1.0,       1.0,      -1.0,       1.0,
          -1.0,       1.0,       1.0,      -1.0,      -1.0,       1.0,       1.0,      -2.0,
@@ -204,7 +205,7 @@ static const double kObliquityTerm[64] = {
         -24.0,      26.0,      27.0,      32.0,     -33.0,     -53.0,      54.0,     -70.0,
         -95.0,     129.0,     200.0,     224.0,    -895.0,     977.0,    5736.0,   92025.0,
 };
-static const std::int16_t kObliquityTermEntry[64] = {
+constexpr std::int16_t kObliquityTermEntry[64] = {
             2,         5,        18,        19,        33,        34,        35,        39,
            41,        44,        45,        48,        49,        52,        54,        65,
            78,        80,        81,        85,        89,        90,       103,         8,
@@ -216,10 +217,10 @@ static const std::int16_t kObliquityTermEntry[64] = {
 };
 
 // Nutation in obliquity, rates: 8 terms per Julian century, on cosines.
-static const double kObliquityRate[8] = {
+constexpr double kObliquityRate[8] = {
          -0.1,      -0.1,       0.3,       0.5,      -0.5,      -0.6,      -3.1,       8.9,
 };
-static const std::int16_t kObliquityRateEntry[8] = {
+constexpr std::int16_t kObliquityRateEntry[8] = {
             1,        87,        75,         9,        84,        76,        74,         4,
 };
 
@@ -236,11 +237,8 @@ Coefficients ObliquityRates() { return {kObliquityRate, kObliquityRateEntry, 8};
 //   Purpose:  sine and cosine of the 106 term arguments at T.
 //   Given:    T Julian centuries of TT from J2000.0.
 //   Returned: s, c  sine and cosine of each argument-table entry.
-//   Notes:    ten sine/cosine evaluations (entries 0..4); everything else by
-//             cos(A+B) = cA cB - sA sB, sin(A+B) = sA cB + cA sB,
-//             cos(A-B) = cA cB + sA sB, sin(A-B) = sA cB - cA sB,
-//             the four products formed once per step.
-//   Reference: standard angle-addition identities.
+//   Notes:    ten sine/cosine evaluations (entries 0..4); CompleteArgumentTable
+//             forms the others.
 void BuildArgumentTable(double T, double (&s)[kEntryCount],
                         double (&c)[kEntryCount]) {
   double l, lp, F, D, Om;
@@ -252,7 +250,18 @@ void BuildArgumentTable(double T, double (&s)[kEntryCount],
   s[2] = std::sin(F2);  c[2] = std::cos(F2);
   s[3] = std::sin(D);   c[3] = std::cos(D);
   s[4] = std::sin(Om);  c[4] = std::cos(Om);
+  CompleteArgumentTable(s, c);
+}
 
+// CompleteArgumentTable
+//   Purpose:  entries 5..105 of the argument table from entries 0..4.
+//   Notes:    everything by
+//             cos(A+B) = cA cB - sA sB, sin(A+B) = sA cB + cA sB,
+//             cos(A-B) = cA cB + sA sB, sin(A-B) = sA cB - cA sB,
+//             the four products formed once per step. The loop is unrolled
+//             so that every index is a constant.
+//   Reference: standard angle-addition identities.
+void CompleteArgumentTable(double (&s)[kEntryCount], double (&c)[kEntryCount]) {
   // Appends A+B at entry n.
   auto add = [&](int n, int a, int b) {
     s[n] = s[a] * c[b] + c[a] * s[b];
@@ -265,6 +274,7 @@ void BuildArgumentTable(double T, double (&s)[kEntryCount],
   add(9, 4, 4);  // 2Om
 
   int n = 10;
+#pragma GCC unroll 64
   for (const Step& step : kSteps) {
     const double cc = c[step.a] * c[step.b];
     const double ss = s[step.a] * s[step.b];
@@ -283,6 +293,32 @@ void BuildArgumentTable(double T, double (&s)[kEntryCount],
   }
 }
 
+// SumNutationSeries
+//   Purpose:  nutation in longitude and obliquity from a complete argument
+//             table at T.
+//   Notes:    the four sums run through their tables in stored order
+//             (smallest terms first); the rate sums are scaled by T before
+//             the constant sums are added. The loops are unrolled so that
+//             every index is a constant.
+void SumNutationSeries(double T, const double (&s)[kEntryCount],
+                       const double (&c)[kEntryCount], double& dpsi, double& deps) {
+  double s1 = 0.0;
+#pragma GCC unroll 128
+  for (int k = 0; k < 106; ++k) s1 += kLongitudeTerm[k] * s[kLongitudeTermEntry[k]];
+  double s2 = 0.0;
+#pragma GCC unroll 16
+  for (int k = 0; k < 14; ++k) s2 += kLongitudeRate[k] * s[kLongitudeRateEntry[k]];
+  double s3 = 0.0;
+#pragma GCC unroll 64
+  for (int k = 0; k < 64; ++k) s3 += kObliquityTerm[k] * c[kObliquityTermEntry[k]];
+  double s4 = 0.0;
+#pragma GCC unroll 8
+  for (int k = 0; k < 8; ++k) s4 += kObliquityRate[k] * c[kObliquityRateEntry[k]];
+
+  dpsi = (T * s2 + s1) * 0.0001;
+  deps = (T * s4 + s3) * 0.0001;
+}
+
 }  // namespace nutation_tables
 
 // NutationSeries
@@ -299,18 +335,7 @@ void NutationSeries(double T, double& dpsi, double& deps) {
   double s[kEntryCount];
   double c[kEntryCount];
   BuildArgumentTable(T, s, c);
-
-  double s1 = 0.0;
-  for (int k = 0; k < 106; ++k) s1 += kLongitudeTerm[k] * s[kLongitudeTermEntry[k]];
-  double s2 = 0.0;
-  for (int k = 0; k < 14; ++k) s2 += kLongitudeRate[k] * s[kLongitudeRateEntry[k]];
-  double s3 = 0.0;
-  for (int k = 0; k < 64; ++k) s3 += kObliquityTerm[k] * c[kObliquityTermEntry[k]];
-  double s4 = 0.0;
-  for (int k = 0; k < 8; ++k) s4 += kObliquityRate[k] * c[kObliquityRateEntry[k]];
-
-  dpsi = (T * s2 + s1) * 0.0001;
-  deps = (T * s4 + s3) * 0.0001;
+  SumNutationSeries(T, s, c, dpsi, deps);
 }
 
 // NutationAndObliquity

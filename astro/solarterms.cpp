@@ -48,19 +48,21 @@ double SolarLongitudeInstant(double a, double b, double target) {
   return (a + b) / 2;
 }
 
-void SolarTermsOfYear(int16_t year, double& previousSolstice, std::vector<double>& terms) {
+double SolarTermInstant(int16_t year, int index) {
   const double offset = ZoneOffsetForYear(year);
-  previousSolstice =
-      SolarLongitudeInstant(WindowEnd(year - 1, 12, 18), WindowEnd(year - 1, 12, 25), 0.0) + offset;
+  if (index < 0)
+    return SolarLongitudeInstant(WindowEnd(year - 1, 12, 18), WindowEnd(year - 1, 12, 25), 0.0) + offset;
+  const int month = index / 2 + 1;
+  const int first = index % 2 == 0 ? 1 : 15;
+  const int last = index % 2 == 0 ? 10 : 24;
+  return SolarLongitudeInstant(WindowEnd(year, month, first), WindowEnd(year, month, last), (index + 1) * 15.0) +
+         offset;
+}
+
+void SolarTermsOfYear(int16_t year, double& previousSolstice, std::vector<double>& terms) {
+  previousSolstice = SolarTermInstant(year, -1);
   terms.resize(24, 0.0);
-  for (int i = 0; i < 24; ++i) {
-    const int month = i / 2 + 1;
-    const int first = i % 2 == 0 ? 1 : 15;
-    const int last = i % 2 == 0 ? 10 : 24;
-    terms[i] = SolarLongitudeInstant(WindowEnd(year, month, first), WindowEnd(year, month, last),
-                                     (i + 1) * 15.0) +
-               offset;
-  }
+  for (int i = 0; i < 24; ++i) terms[i] = SolarTermInstant(year, i);
 }
 
 }  // namespace velmora

@@ -25,4 +25,8 @@ double SolarLongitudeInstant(double a, double b, double target);
 //             days 1..10 (i even) or 15..24 (i odd).
 void SolarTermsOfYear(int16_t year, double& previousSolstice, std::vector<double>& terms);
 
+// SolarTermInstant: one instant of SolarTermsOfYear, found alone by the same
+// search: index −1 gives previousSolstice, index 0..23 gives terms[index].
+double SolarTermInstant(int16_t year, int index);
+
 }  // namespace velmora

@@ -40,14 +40,28 @@ bool IsTwelveMonthYear(double solstice, const std::vector<double>& newMoons) {
   return nmonth == 12;
 }
 
-bool HasPrincipalTerm(double newMoonA, double newMoonB, const std::vector<double>& terms) {
+namespace {
+
+// Whether a principal term (odd index below count; termAt(i) gives term i)
+// falls on a civil day of the month that begins at new moon A and ends before
+// the day of new moon B. The lower bound includes the month's first day, the
+// upper excludes the next month's first day.
+template <typename TermAt>
+bool PrincipalTermInMonth(double newMoonA, double newMoonB, size_t count, TermAt termAt) {
   const double a = StartOfDay(newMoonA);
   const double b = StartOfDay(newMoonB);
-  for (size_t i = 1; i < terms.size(); i += 2) {
-    if (a <= terms[i] && terms[i] < b) return true;
-    if (terms[i] >= b) return false;  // the later terms are later still
+  for (size_t i = 1; i < count; i += 2) {
+    const double term = termAt(i);
+    if (a <= term && term < b) return true;
+    if (term >= b) return false;  // the later terms are later still
   }
   return false;
+}
+
+}  // namespace
+
+bool HasPrincipalTerm(double newMoonA, double newMoonB, const std::vector<double>& terms) {
+  return PrincipalTermInMonth(newMoonA, newMoonB, terms.size(), [&terms](size_t i) { return terms[i]; });
 }
 
 void RoundToDayNumbers(std::vector<double>& list) {
@@ -75,13 +89,16 @@ void AssembleLunarYear(int16_t year, LunarYearData& data, double& w0) {
       // The list ends with a month begun after W1's day. It is the leap
       // eleventh month if the next solstice year has 13 months and this month
       // holds none of its principal terms.
-      double w1Again = 0.0;
-      std::vector<double> nextTerms, nextMoons;
-      SolarTermsOfYear(static_cast<int16_t>(year + 1), w1Again, nextTerms);
-      NewMoonsBetween(StartOfDay(w1Again), DateToJulianDay(static_cast<int16_t>(year + 1), 12, 31, 23.999),
-                      nextMoons);
-      if (!IsTwelveMonthYear(nextTerms[23], nextMoons) &&
-          !HasPrincipalTerm(nextMoons[0], nextMoons[1], nextTerms))
+      // Of year + 1 only the instants these tests read are sought (its two
+      // December solstices and the principal terms up to the end of its
+      // first month), each by the search SolarTermsOfYear(year + 1) makes.
+      const auto next = static_cast<int16_t>(year + 1);
+      const double w1Again = SolarTermInstant(next, -1);
+      std::vector<double> nextMoons;
+      NewMoonsBetween(StartOfDay(w1Again), DateToJulianDay(next, 12, 31, 23.999), nextMoons);
+      if (!IsTwelveMonthYear(SolarTermInstant(next, 23), nextMoons) &&
+          !PrincipalTermInMonth(nextMoons[0], nextMoons[1], 24,
+                                [next](size_t i) { return SolarTermInstant(next, static_cast<int>(i)); }))
         numbers.back() = 11.5;
     }
   } else {

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "astro/sincos.h"
 #include "calendar/julian.h"
 #include "calendar/lunaryear.h"
 
@@ -82,10 +83,11 @@ std::string CheckInvariants(int year, const LunarYearData& d) {
   return why.str();
 }
 
-TEST(WholeRange, EveryYearKeepsItsInvariantsAndItsRecordedDays) {
+// Computes every year of the range on all cores: its digest, and what it breaks.
+void ComputeRange(std::vector<uint64_t>& digests, std::vector<std::string>& faults) {
   const int count = kLastYear - kFirstYear + 1;
-  std::vector<uint64_t> digests(count);
-  std::vector<std::string> faults(count);
+  digests.assign(count, 0);
+  faults.assign(count, std::string());
   std::atomic<int> next{0};
   auto work = [&] {
     LunarYearData data;
@@ -99,6 +101,13 @@ TEST(WholeRange, EveryYearKeepsItsInvariantsAndItsRecordedDays) {
   for (unsigned t = 1; t < std::max(2u, std::thread::hardware_concurrency()); ++t) pool.emplace_back(work);
   work();
   for (auto& t : pool) t.join();
+}
+
+TEST(WholeRange, EveryYearKeepsItsInvariantsAndItsRecordedDays) {
+  const int count = kLastYear - kFirstYear + 1;
+  std::vector<uint64_t> digests;
+  std::vector<std::string> faults;
+  ComputeRange(digests, faults);
 
   int broken = 0;
   for (int i = 0; i < count; ++i)
@@ -127,6 +136,28 @@ TEST(WholeRange, EveryYearKeepsItsInvariantsAndItsRecordedDays) {
   }
   EXPECT_EQ(compared, count);
   EXPECT_EQ(differing, 0);
+}
+
+// Every vector path of the sine and cosine kernel the processor runs (the
+// widest is the default) computes the same days as the narrowest.
+TEST(WholeRange, EveryVectorPathComputesTheSameDays) {
+  const std::vector<fastmath::Path> paths = fastmath::AvailablePaths();
+  std::vector<uint64_t> reference, digests;
+  std::vector<std::string> faults;
+  fastmath::UsePath(fastmath::Path::kBaseline);
+  ComputeRange(reference, faults);
+  for (fastmath::Path path : paths) {
+    if (path == fastmath::Path::kBaseline) continue;
+    fastmath::UsePath(path);
+    ComputeRange(digests, faults);
+    int differing = 0;
+    for (size_t i = 0; i < digests.size(); ++i)
+      if (digests[i] != reference[i] && ++differing <= 20)
+        ADD_FAILURE() << "path " << static_cast<int>(path) << ": " << kFirstYear + static_cast<int>(i);
+    EXPECT_EQ(differing, 0);
+  }
+  fastmath::UsePath(paths.back());
+  if (paths.size() == 1) GTEST_SKIP() << "only the baseline path runs here";
 }
 
 }  // namespace
