@@ -3,6 +3,7 @@
 
 #include "astro/nutation.h"
 #include "astro/nutationkernel.h"
+#include "astro/sincos.h"
 
 #include <cmath>
 #include <cstdint>
@@ -261,7 +262,10 @@ void BuildArgumentTable(double T, double (&s)[kEntryCount],
 //             the four products formed once per step. The loop is unrolled
 //             so that every index is a constant.
 //   Reference: standard angle-addition identities.
-void CompleteArgumentTable(double (&s)[kEntryCount], double (&c)[kEntryCount]) {
+namespace {
+
+__attribute__((always_inline)) inline void CompleteArgumentTableBody(double (&s)[kEntryCount],
+                                                                    double (&c)[kEntryCount]) {
   // Appends A+B at entry n.
   auto add = [&](int n, int a, int b) {
     s[n] = s[a] * c[b] + c[a] * s[b];
@@ -300,8 +304,9 @@ void CompleteArgumentTable(double (&s)[kEntryCount], double (&c)[kEntryCount]) {
 //             (smallest terms first); the rate sums are scaled by T before
 //             the constant sums are added. The loops are unrolled so that
 //             every index is a constant.
-void SumNutationSeries(double T, const double (&s)[kEntryCount],
-                       const double (&c)[kEntryCount], double& dpsi, double& deps) {
+__attribute__((always_inline)) inline void SumNutationSeriesBody(double T, const double (&s)[kEntryCount],
+                                                                const double (&c)[kEntryCount], double& dpsi,
+                                                                double& deps) {
   double s1 = 0.0;
 #pragma GCC unroll 128
   for (int k = 0; k < 106; ++k) s1 += kLongitudeTerm[k] * s[kLongitudeTermEntry[k]];
@@ -317,6 +322,50 @@ void SumNutationSeries(double T, const double (&s)[kEntryCount],
 
   dpsi = (T * s2 + s1) * 0.0001;
   deps = (T * s4 + s3) * 0.0001;
+}
+
+void CompleteBaseline(double T, double (&s)[kEntryCount], double (&c)[kEntryCount], double& dpsi, double& deps) {
+  CompleteArgumentTableBody(s, c);
+  SumNutationSeriesBody(T, s, c, dpsi, deps);
+}
+
+#if VELMORA_HAS_WIDE_PATHS
+// The same computation compiled for wider vectors (the same bits: no
+// contraction into fused multiply-adds, no reassociation).
+__attribute__((target("avx2"))) void CompleteAvx2(double T, double (&s)[kEntryCount], double (&c)[kEntryCount],
+                                                  double& dpsi, double& deps) {
+  CompleteArgumentTableBody(s, c);
+  SumNutationSeriesBody(T, s, c, dpsi, deps);
+}
+
+__attribute__((target("avx512f"))) void CompleteAvx512(double T, double (&s)[kEntryCount],
+                                                       double (&c)[kEntryCount], double& dpsi, double& deps) {
+  CompleteArgumentTableBody(s, c);
+  SumNutationSeriesBody(T, s, c, dpsi, deps);
+}
+#endif
+
+}  // namespace
+
+void CompleteArgumentTable(double (&s)[kEntryCount], double (&c)[kEntryCount]) { CompleteArgumentTableBody(s, c); }
+
+void SumNutationSeries(double T, const double (&s)[kEntryCount], const double (&c)[kEntryCount], double& dpsi,
+                       double& deps) {
+  SumNutationSeriesBody(T, s, c, dpsi, deps);
+}
+
+void NutationFromBaseArguments(fastmath::Path path, double T, double (&s)[kEntryCount], double (&c)[kEntryCount],
+                               double& dpsi, double& deps) {
+  switch (path) {
+#if VELMORA_HAS_WIDE_PATHS
+    case fastmath::Path::kAvx512:
+      return CompleteAvx512(T, s, c, dpsi, deps);
+    case fastmath::Path::kAvx2:
+      return CompleteAvx2(T, s, c, dpsi, deps);
+#endif
+    default:
+      return CompleteBaseline(T, s, c, dpsi, deps);
+  }
 }
 
 }  // namespace nutation_tables

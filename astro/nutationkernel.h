@@ -4,6 +4,7 @@
 #pragma once
 
 #include "astro/nutation.h"
+#include "astro/sincos.h"
 
 namespace velmora {
 namespace nutation_tables {
@@ -16,6 +17,11 @@ void CompleteArgumentTable(double (&s)[kEntryCount], double (&c)[kEntryCount]);
 // table, summed as NutationSeries sums them.
 void SumNutationSeries(double T, const double (&s)[kEntryCount],
                        const double (&c)[kEntryCount], double& dpsi, double& deps);
+
+// NutationFromBaseArguments: CompleteArgumentTable, then SumNutationSeries,
+// compiled for the vector path given (the same bits on every path).
+void NutationFromBaseArguments(fastmath::Path path, double T, double (&s)[kEntryCount],
+                               double (&c)[kEntryCount], double& dpsi, double& deps);
 
 }  // namespace nutation_tables
 }  // namespace velmora

@@ -33,9 +33,11 @@ void SinCos(double x, double& s, double& c);
 // bits as SinCos gives, on every path. The three arrays must not overlap.
 void SinCosArray(const double* x, double* s, double* c, int n);
 
-// The vector paths of SinCosArray. The widest one the processor runs is used;
-// tests switch between them to show that each computes the same bits.
+// The vector paths of SinCosArray and of the apparent solar longitude. The
+// widest one the processor runs is used; tests switch between them to show
+// that each computes the same days.
 enum class Path { kBaseline, kAvx2, kAvx512 };
+Path CurrentPath();
 std::vector<Path> AvailablePaths();
 void UsePath(Path path);
 

@@ -5,6 +5,7 @@
 #include "astro/nutation.h"
 #include "astro/nutationkernel.h"
 #include "astro/sincos.h"
+#include "astro/sincoskernel.h"
 #include "astro/solarkernel.h"
 
 namespace velmora {
@@ -151,7 +152,11 @@ Vector3 ApplyNutation(double jd, const Vector3& v) {
 //     would recompute anyway.
 // The results differ from the composition's in the last bits only
 // (tests/astro/fastpath_test.cpp bounds the difference).
-double ApparentSolarLongitude(double jd) {
+namespace {
+
+// The measure at jd; inlined into one function per vector path below.
+template <fastmath::Path kPath>
+__attribute__((always_inline)) inline double Probe(double jd) {
   const SeriesTables& tables = Tables();
   const double tdb = jd + TdbMinusTt(jd) / 86400.0;
 
@@ -183,7 +188,7 @@ double ApparentSolarLongitude(double jd) {
     const solar::GiantPlanet& p = solar::kGiantPlanets[k];
     angle[kPlanets + k] = p.meanLongitude + p.meanMotion * (tdb - kJ2000);
   }
-  fastmath::SinCosArray(angle, sine, cosine, kFirstBatch);
+  fastmath::kernel::SinCosLoop(angle, sine, cosine, kFirstBatch);
 
   // The solar series at q_1 = tdb, and at q_0, q_2 by
   //   sin(x -+ d) = sin x cos d -+ cos x sin d,  cos(x -+ d) = cos x cos d +- sin x sin d.
@@ -214,8 +219,7 @@ double ApparentSolarLongitude(double jd) {
       s[i] = sine[kNutationBase + i];
       c[i] = cosine[kNutationBase + i];
     }
-    nutation_tables::CompleteArgumentTable(s, c);
-    nutation_tables::SumNutationSeries(T, s, c, dpsi, deps);
+    nutation_tables::NutationFromBaseArguments(kPath, T, s, c, dpsi, deps);
   }
   const double eps = (eps0Arcsec + deps) / 3600.0;
 
@@ -230,7 +234,7 @@ double ApparentSolarLongitude(double jd) {
   }
   angle2[3] = eps * kRadiansPerDegree;
   angle2[4] = dpsi / kArcsecondsPerRadian;
-  fastmath::SinCosArray(angle2, sine2, cosine2, 5);
+  fastmath::kernel::SinCosLoop(angle2, sine2, cosine2, 5);
 
   // The Earth's heliocentric position at each q_k in the J2000.0 frame: minus
   // the mean Sun's direction of date precessed back to J2000.0.
@@ -279,6 +283,31 @@ double ApparentSolarLongitude(double jd) {
   double A = std::atan2(s, p3[0]) + kHalfPi;
   if (A < 0.0) A += kTwoPi;
   return A * kDegreesPerRadian;
+}
+
+double ProbeBaseline(double jd) { return Probe<fastmath::Path::kBaseline>(jd); }
+
+#if VELMORA_HAS_WIDE_PATHS
+// The same computation compiled for wider vectors. Without contraction into
+// fused multiply-adds (-ffp-contract=off) and without reassociation, every
+// path computes the same bits; the whole-range test compares their days.
+__attribute__((target("avx2"))) double ProbeAvx2(double jd) { return Probe<fastmath::Path::kAvx2>(jd); }
+__attribute__((target("avx512f"))) double ProbeAvx512(double jd) { return Probe<fastmath::Path::kAvx512>(jd); }
+#endif
+
+}  // namespace
+
+double ApparentSolarLongitude(double jd) {
+  switch (fastmath::CurrentPath()) {
+#if VELMORA_HAS_WIDE_PATHS
+    case fastmath::Path::kAvx512:
+      return ProbeAvx512(jd);
+    case fastmath::Path::kAvx2:
+      return ProbeAvx2(jd);
+#endif
+    default:
+      return ProbeBaseline(jd);
+  }
 }
 
 }  // namespace velmora
