@@ -62,28 +62,12 @@ TEST(LunarDayName, EveryDayOfALunarMonth) {
 }
 
 #ifndef _WIN32
-// Converts UTF-8 text to GBK with glibc's iconv. Returns false when a
-// character has no GBK code.
-bool ToGbk(const std::string& utf8, std::string& gbk) {
-  iconv_t cd = iconv_open("GBK", "UTF-8");
+// Converts text between two encodings with glibc's iconv. Returns false when
+// a character has no code in the target encoding.
+bool Convert(const char* to, const char* from, const std::string& text, std::string& converted) {
+  iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  std::string in = utf8;
-  std::string out(in.size() * 2 + 4, '\0');
-  char* src = in.data();
-  char* dst = out.data();
-  size_t srcLeft = in.size(), dstLeft = out.size();
-  const size_t result = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-  iconv_close(cd);
-  if (result == static_cast<size_t>(-1) || srcLeft != 0) return false;
-  out.resize(out.size() - dstLeft);
-  gbk = out;
-  return true;
-}
-
-bool FromGbk(const std::string& gbk, std::string& utf8) {
-  iconv_t cd = iconv_open("UTF-8", "GBK");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  std::string in = gbk;
+  std::string in = text;
   std::string out(in.size() * 3 + 4, '\0');
   char* src = in.data();
   char* dst = out.data();
@@ -92,9 +76,12 @@ bool FromGbk(const std::string& gbk, std::string& utf8) {
   iconv_close(cd);
   if (result == static_cast<size_t>(-1) || srcLeft != 0) return false;
   out.resize(out.size() - dstLeft);
-  utf8 = out;
+  converted = out;
   return true;
 }
+
+bool ToGbk(const std::string& utf8, std::string& gbk) { return Convert("GBK", "UTF-8", utf8, gbk); }
+bool FromGbk(const std::string& gbk, std::string& utf8) { return Convert("UTF-8", "GBK", gbk, utf8); }
 
 TEST(ProgramTexts, EveryTextHasAGbkCode) {
   // The converter itself rejects a character outside GBK.
