@@ -234,26 +234,6 @@ Coefficients LongitudeRates() { return {kLongitudeRate, kLongitudeRateEntry, 14}
 Coefficients ObliquityTerms() { return {kObliquityTerm, kObliquityTermEntry, 64}; }
 Coefficients ObliquityRates() { return {kObliquityRate, kObliquityRateEntry, 8}; }
 
-// BuildArgumentTable
-//   Purpose:  sine and cosine of the 106 term arguments at T.
-//   Given:    T Julian centuries of TT from J2000.0.
-//   Returned: s, c  sine and cosine of each argument-table entry.
-//   Notes:    ten sine/cosine evaluations (entries 0..4); CompleteArgumentTable
-//             forms the others.
-void BuildArgumentTable(double T, double (&s)[kEntryCount],
-                        double (&c)[kEntryCount]) {
-  double l, lp, F, D, Om;
-  FundamentalArguments(T, l, lp, F, D, Om);
-
-  const double F2 = 2.0 * F;
-  s[0] = std::sin(l);   c[0] = std::cos(l);
-  s[1] = std::sin(lp);  c[1] = std::cos(lp);
-  s[2] = std::sin(F2);  c[2] = std::cos(F2);
-  s[3] = std::sin(D);   c[3] = std::cos(D);
-  s[4] = std::sin(Om);  c[4] = std::cos(Om);
-  CompleteArgumentTable(s, c);
-}
-
 // CompleteArgumentTable
 //   Purpose:  entries 5..105 of the argument table from entries 0..4.
 //   Notes:    everything by
@@ -263,6 +243,20 @@ void BuildArgumentTable(double T, double (&s)[kEntryCount],
 //             so that every index is a constant.
 //   Reference: standard angle-addition identities.
 namespace {
+
+// Entries 0..4 of the argument table: the sines and cosines of l, l', 2F, D
+// and Om at T, the only ten evaluated directly.
+void BuildBaseArguments(double T, double (&s)[kEntryCount], double (&c)[kEntryCount]) {
+  double l, lp, F, D, Om;
+  FundamentalArguments(T, l, lp, F, D, Om);
+
+  const double F2 = 2.0 * F;
+  s[0] = std::sin(l);   c[0] = std::cos(l);
+  s[1] = std::sin(lp);  c[1] = std::cos(lp);
+  s[2] = std::sin(F2);  c[2] = std::cos(F2);
+  s[3] = std::sin(D);   c[3] = std::cos(D);
+  s[4] = std::sin(Om);  c[4] = std::cos(Om);
+}
 
 __attribute__((always_inline)) inline void CompleteArgumentTableBody(double (&s)[kEntryCount],
                                                                     double (&c)[kEntryCount]) {
@@ -347,13 +341,6 @@ __attribute__((target("avx512f"))) void CompleteAvx512(double T, double (&s)[kEn
 
 }  // namespace
 
-void CompleteArgumentTable(double (&s)[kEntryCount], double (&c)[kEntryCount]) { CompleteArgumentTableBody(s, c); }
-
-void SumNutationSeries(double T, const double (&s)[kEntryCount], const double (&c)[kEntryCount], double& dpsi,
-                       double& deps) {
-  SumNutationSeriesBody(T, s, c, dpsi, deps);
-}
-
 void NutationFromBaseArguments(fastmath::Path path, double T, double (&s)[kEntryCount], double (&c)[kEntryCount],
                                double& dpsi, double& deps) {
   switch (path) {
@@ -366,6 +353,17 @@ void NutationFromBaseArguments(fastmath::Path path, double T, double (&s)[kEntry
     default:
       return CompleteBaseline(T, s, c, dpsi, deps);
   }
+}
+
+// BuildArgumentTable
+//   Purpose:  sine and cosine of the 106 term arguments at T.
+//   Given:    T Julian centuries of TT from J2000.0.
+//   Returned: s, c  sine and cosine of each argument-table entry.
+//   Notes:    ten sine/cosine evaluations (entries 0..4); the angle-addition
+//             steps form the others.
+void BuildArgumentTable(double T, double (&s)[kEntryCount], double (&c)[kEntryCount]) {
+  BuildBaseArguments(T, s, c);
+  CompleteArgumentTableBody(s, c);
 }
 
 }  // namespace nutation_tables
@@ -383,8 +381,8 @@ void NutationSeries(double T, double& dpsi, double& deps) {
   using namespace nutation_tables;
   double s[kEntryCount];
   double c[kEntryCount];
-  BuildArgumentTable(T, s, c);
-  SumNutationSeries(T, s, c, dpsi, deps);
+  nutation_tables::BuildBaseArguments(T, s, c);
+  NutationFromBaseArguments(fastmath::Path::kBaseline, T, s, c, dpsi, deps);
 }
 
 // NutationAndObliquity
@@ -416,7 +414,7 @@ void NutationAndObliquity(double jd, double& eps0, double& eps, double& dpsi,
     cache.empty = false;
   }
 
-  const double eps0_arcsec = 84381.448 - 46.815*T - 0.00059*T*T + 0.001813*T*T*T;
+  const double eps0_arcsec = MeanObliquityArcseconds(T);
   const double eps_arcsec = eps0_arcsec + cache.deps;
   eps0 = eps0_arcsec / 3600.0;
   eps = eps_arcsec / 3600.0;

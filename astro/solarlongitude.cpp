@@ -182,7 +182,7 @@ __attribute__((always_inline)) inline double Probe(double jd) {
   angle[kNutationBase + 2] = 2.0 * F;
   angle[kNutationBase + 3] = D;
   angle[kNutationBase + 4] = Om;
-  const double eps0Arcsec = 84381.448 - 46.815 * T - 0.00059 * T * T + 0.001813 * T * T * T;
+  const double eps0Arcsec = MeanObliquityArcseconds(T);
   angle[kMeanObliquity] = eps0Arcsec / 3600.0 * kRadiansPerDegree;
   for (int k = 0; k < kPlanetCount; ++k) {
     const solar::GiantPlanet& p = solar::kGiantPlanets[k];

@@ -76,7 +76,7 @@ void AssembleLunarYear(int16_t year, LunarYearData& data, double& w0) {
   // 2. The new moons from the end of W0's civil day to the last moment of the
   //    year; the first begins the month after the eleventh month of year − 1.
   std::vector<double>& moons = data.newMoonDays;
-  NewMoonsBetween(DayNumberOf(w0) + 0.5, DateToJulianDay(year, 12, 31, 23.999), moons);
+  NewMoonsBetween(EndOfDay(w0), DateToJulianDay(year, 12, 31, 23.999), moons);
   std::vector<double>& numbers = data.monthNumbers;
   numbers.resize(moons.size(), 0.0);
   const size_t count = moons.size();
