@@ -35,6 +35,9 @@ const char* const kMenuSeparator = "-";
 const char* const kAboutCaption = "关于    [Velmora]";
 const char* const kAboutAuthorLabel = "作者：";
 const char* const kAboutClose = "关闭";
+const char* const kAboutAuthor = "维墨组";
+const char* const kAboutAuthorLink = "mailto:team@velmora.example";
+const char* const kAboutNotice = "本程序依 MIT 许可发布，可自由使用，不附任何担保。";
 
 const char* const kHeadEra = "公元";
 const char* const kHeadYear = "年";
@@ -105,7 +108,7 @@ std::vector<std::string> ProgramTexts() {
   add(MonthListNames);
   add(WeekdayNames);
   for (const char* t : {kAppTitle, kUiFontName, kMenuShow, kMenuHide, kMenuAbout, kMenuExit,
-                        kMenuSeparator, kAboutCaption, kAboutAuthorLabel, kAboutClose, kHeadEra,
+                        kMenuSeparator, kAboutCaption, kAboutAuthorLabel, kAboutClose, kAboutAuthor, kAboutNotice, kHeadEra,
                         kHeadYear, kHeadMonthOpen1, kHeadMonthOpen2, kHeadMonthDash,
                         kHeadMonthClose, kMonthSuffix, kLeapMark, " [", "]"})
     texts.emplace_back(t);

@@ -37,6 +37,9 @@ extern const char* const kMenuSeparator;   // "-"
 extern const char* const kAboutCaption;    // "关于    [Velmora]" (four blanks)
 extern const char* const kAboutAuthorLabel;  // "作者："
 extern const char* const kAboutClose;      // "关闭"
+extern const char* const kAboutAuthor;     // the author's name under the pictures
+extern const char* const kAboutAuthorLink; // the author's "mailto:" address
+extern const char* const kAboutNotice;     // the two lines on the terms of use
 
 // Pieces of the month page's heading, e.g. 公元二○○五年一月   [甲申年十二月].
 extern const char* const kHeadEra;          // "公元"

@@ -1,0 +1,444 @@
+// A small form and control library in the manner of a desktop framework: an
+// application object, forms, and the controls Velmora's windows use.
+//
+// Every control keeps its properties in plain members and raises its events
+// through std::function handler members. Without a platform (the native
+// tests) the objects work headless: setters only store, and tests call the
+// handlers. Once a platform has realised a form (forms/win32), each control
+// has a peer, the setters also update the real window, and window messages
+// become the events.
+//
+// Coordinates and font heights are logical pixels at 96 dpi; the platform
+// scales them to the display.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+// The library's exception class: what the application object shows in a
+// message box when it escapes an event handler or the start-up.
+class Exception : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Colours as 0x00BBGGRR; a value with the top byte 0xFF names a system colour
+// by its index (as the platform's GetSysColor numbers them).
+using TColor = uint32_t;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clGreen = 0x008000;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clSilver = 0xC0C0C0;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clWindowText = 0xFF000008;
+constexpr TColor clBtnFace = 0xFF00000F;
+constexpr TColor clInfoBk = 0xFF000018;
+constexpr bool IsSystemColor(TColor c) { return (c >> 24) == 0xFF; }
+
+struct TFont {
+  std::string Name = "宋体";
+  int Height = -12;  // negative: character height in pixels, as a font's em height
+  TColor Color = clWindowText;
+  bool Underline = false;
+};
+
+enum TAlign { alNone, alTop, alClient };
+enum TBevelCut { bvNone, bvLowered, bvRaised };
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TUpDownDirection { updNone, updUp, updDown };
+enum TCursor { crDefault, crHandPoint };
+enum TPosition { poDesignedPosition, poDesktopCenter, poOwnerFormCenter };
+
+class TControl;
+class TWinControl;
+class TForm;
+class TMenuItem;
+class TPopupMenu;
+class TTrayIcon;
+
+// What a control tells its peer after a property has changed.
+enum class Prop { Text, Visible, Enabled, Bounds, ItemIndex, Position, Picture };
+
+// The platform's side of one control (a real window).
+class ControlPeer {
+ public:
+  virtual ~ControlPeer() = default;
+  virtual void Update(Prop what) = 0;
+  virtual void SetFocus() = 0;
+  virtual bool Focused() const = 0;
+  // Redraw off and on around many changes, so that they paint once.
+  virtual void BeginUpdate() {}
+  virtual void EndUpdate() {}
+};
+
+// ---------------------------------------------------------------------------
+// Controls.
+
+class TControl {
+ public:
+  explicit TControl(std::string name) : Name(std::move(name)) {}
+  virtual ~TControl() = default;
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  const std::string Name;
+
+  TWinControl* Parent() const { return parent_; }
+  void SetParent(TWinControl* parent);
+  TForm* Form();
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetBounds(int left, int top, int width, int height);
+
+  TAlign Align = alNone;
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  // The caption of labels, buttons and forms; the text of an edit.
+  const std::string& Caption() const { return text_; }
+  void SetCaption(const std::string& text);
+
+  TColor Color = clBtnFace;
+  TFont Font;
+  bool ParentFont = true;  // take the parent's font when realised
+  TCursor Cursor = crDefault;
+  std::string Hint;
+
+  std::function<void()> OnClick;
+
+  // Raises OnClick, if set.
+  void Click() {
+    if (OnClick) OnClick();
+  }
+
+  ControlPeer* Peer() const { return peer_.get(); }
+  void SetPeer(std::unique_ptr<ControlPeer> peer) { peer_ = std::move(peer); }
+  // The font in force: its own, or its parent's when ParentFont is set.
+  const TFont& EffectiveFont() const;
+
+ protected:
+  void Changed(Prop what) {
+    if (peer_) peer_->Update(what);
+  }
+  std::string text_;
+
+ private:
+  TWinControl* parent_ = nullptr;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::unique_ptr<ControlPeer> peer_;
+};
+
+class TWinControl : public TControl {
+ public:
+  using TControl::TControl;
+
+  const std::vector<TControl*>& Controls() const { return controls_; }
+  // The first child with the name, or null.
+  TControl* FindChildControl(const std::string& name) const;
+
+  // Whether the control takes the keyboard focus with Tab (in the order of
+  // creation within its parent).
+  bool TabStop = false;
+  std::function<void()> OnExit;
+
+  void SetFocus();
+  bool Focused() const;
+
+  void BeginUpdate() {
+    if (Peer()) Peer()->BeginUpdate();
+  }
+  void EndUpdate() {
+    if (Peer()) Peer()->EndUpdate();
+  }
+
+  // Places the children with Align set, inside the bevels (BorderWidth).
+  void AlignControls();
+  // The same for every container below this one, parents first.
+  void AlignTree();
+  virtual int BorderWidth() const { return 0; }
+
+ private:
+  friend class TControl;
+  std::vector<TControl*> controls_;
+};
+
+class TPanel : public TWinControl {
+ public:
+  using TWinControl::TWinControl;
+  TBevelCut BevelOuter = bvRaised;
+  TBevelCut BevelInner = bvNone;
+  int BorderWidth() const override {
+    return (BevelOuter != bvNone ? 1 : 0) + (BevelInner != bvNone ? 1 : 0);
+  }
+};
+
+class TLabel : public TControl {
+ public:
+  using TControl::TControl;
+  TAlignment Alignment = taLeftJustify;
+  bool Transparent = false;
+  bool WordWrap = false;
+  bool VerticalCentre = false;  // layout: centred vertically, else at the bottom
+};
+
+// A button that never takes the keyboard focus; drawn flat or raised.
+class TSpeedButton : public TControl {
+ public:
+  using TControl::TControl;
+  bool Flat = false;
+};
+
+class TButton : public TWinControl {
+ public:
+  explicit TButton(std::string name) : TWinControl(std::move(name)) { TabStop = true; }
+};
+
+class TEdit : public TWinControl {
+ public:
+  explicit TEdit(std::string name) : TWinControl(std::move(name)) { TabStop = true; }
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& text) { SetCaption(text); }
+  // The most characters a user can type; 0 for no limit.
+  int MaxLength = 0;
+  // A key goes down; setting the key to 0 consumes it.
+  std::function<void(uint16_t& key)> OnKeyDown;
+
+  // The platform reports text that the user typed.
+  void TextTyped(const std::string& text) { text_ = text; }
+};
+
+class TComboBox : public TWinControl {
+ public:
+  explicit TComboBox(std::string name) : TWinControl(std::move(name)) { TabStop = true; }
+  std::vector<std::string> Items;
+  int DropDownCount = 8;
+  int ItemIndex() const { return itemIndex_; }
+  // Selects an item (-1 for none) without raising OnClick, as a user's
+  // choice does.
+  void SetItemIndex(int index);
+  // The platform reports a user's choice: stores it, then raises OnClick.
+  void Chosen(int index);
+
+ private:
+  int itemIndex_ = -1;
+};
+
+class TUpDown : public TWinControl {
+ public:
+  explicit TUpDown(std::string name) : TWinControl(std::move(name)) { TabStop = true; }
+  int Min = 0;
+  int Max = 100;
+  bool Wrap = false;
+  int Position() const { return position_; }
+  void SetPosition(int position);
+  // Before the position changes by a click on an arrow: may forbid it.
+  std::function<void(bool& allowChange, int newValue, TUpDownDirection direction)> OnChangingEx;
+
+  // The platform reports a click on an arrow: the position the click
+  // proposes (already wrapped into Min..Max when Wrap is set). Returns
+  // whether the change is allowed.
+  bool Changing(int newValue, TUpDownDirection direction);
+  // The platform reports the new position after the change; raises OnClick.
+  void Changed(int position);
+
+ private:
+  int position_ = 0;
+};
+
+// A picture from the program's resources, shown at its own size.
+class TImage : public TControl {
+ public:
+  using TControl::TControl;
+  std::string ResourceName;  // an RCDATA (JPEG) or BITMAP resource
+  bool Center = false;
+  bool Transparent = false;
+};
+
+// ---------------------------------------------------------------------------
+// Forms.
+
+class TForm : public TWinControl {
+ public:
+  explicit TForm(std::string name);
+  ~TForm() override;
+
+  int ClientWidth() const { return Width(); }
+  int ClientHeight() const { return Height(); }
+  void SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
+
+  TPosition Position = poDesignedPosition;
+  std::string IconResource;  // the form's icon, a resource name
+
+  std::function<void()> OnCreate;
+  std::function<void(bool& canClose)> OnCloseQuery;
+
+  void Show();
+  void Hide() { SetVisible(false); }
+  // Asks OnCloseQuery; when allowed the form closes: the main form ends the
+  // application, any other form hides.
+  void Close();
+
+  // The control that has (or last had) the focus within the form.
+  TWinControl* ActiveControl() const { return active_; }
+  void FocusMoved(TWinControl* to);
+
+  // Creates a control owned by the form, with a parent.
+  template <class T>
+  T* Make(TWinControl* parent, const std::string& name) {
+    auto owned = std::make_unique<T>(name);
+    T* raw = owned.get();
+    raw->SetParent(parent);
+    owned_.push_back(std::move(owned));
+    return raw;
+  }
+  TMenuItem* MakeMenuItem(TPopupMenu* menu, const std::string& name, const std::string& caption);
+
+  // Components that are not controls, owned by the form.
+  std::vector<std::unique_ptr<TPopupMenu>> Menus;
+  std::vector<std::unique_ptr<TTrayIcon>> TrayIcons;
+
+ private:
+  std::vector<std::unique_ptr<TControl>> owned_;
+  TWinControl* active_ = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Menus and the notification-area icon.
+
+class TMenuItem {
+ public:
+  TMenuItem(std::string name, std::string caption)
+      : Name(std::move(name)), Caption(std::move(caption)) {}
+  const std::string Name;
+  const std::string Caption;  // "-" is a separator
+  bool Visible = true;
+  std::function<void()> OnClick;
+  void Click() {
+    if (OnClick) OnClick();
+  }
+};
+
+class TPopupMenu {
+ public:
+  explicit TPopupMenu(std::string name) : Name(std::move(name)) {}
+  const std::string Name;
+  std::vector<std::unique_ptr<TMenuItem>> Items;
+  TMenuItem* Find(const std::string& name) const;
+};
+
+class TrayPeer {
+ public:
+  virtual ~TrayPeer() = default;
+};
+
+class TTrayIcon {
+ public:
+  explicit TTrayIcon(std::string name) : Name(std::move(name)) {}
+  const std::string Name;
+  std::string IconResource;     // the first image of its image list
+  TPopupMenu* PopupMenu = nullptr;  // opened on the release of the right button
+  std::function<void()> OnMinimize;
+  std::function<void()> OnRestore;
+
+  // Hides the application (its forms and its taskbar button), then raises
+  // OnMinimize.
+  void Minimize();
+  // Shows the application again in front, then raises OnRestore.
+  void Restore();
+
+  TrayPeer* Peer() const { return peer_.get(); }
+  void SetPeer(std::unique_ptr<TrayPeer> peer) { peer_ = std::move(peer); }
+
+ private:
+  std::unique_ptr<TrayPeer> peer_;
+};
+
+// ---------------------------------------------------------------------------
+// The application object.
+
+// What a platform does for the application object.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual void Realize(TForm& form) = 0;  // makes the windows of a form
+  virtual void Run() = 0;                 // the message loop
+  virtual void Terminate() = 0;           // ends the message loop
+  // Hiding to the tray: the application window is minimised before the forms
+  // hide and then hidden itself, which removes its taskbar button.
+  virtual void MinimizeAppWindow() = 0;
+  virtual void HideAppWindow() = 0;
+  virtual void RestoreAppWindow() = 0;
+  virtual void ShowException(const std::string& message) = 0;
+  virtual void BringToFront(TForm& form) = 0;
+};
+
+class TApplication {
+ public:
+  // The application object in force (one per process), or null.
+  static TApplication* Instance();
+
+  explicit TApplication(std::unique_ptr<Platform> platform = nullptr);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& title);
+
+  // Creates a form: constructs it, realises its windows, raises OnCreate and
+  // shows it if it is visible. The first form created is the main form.
+  template <class T>
+  T* CreateForm() {
+    auto form = std::make_unique<T>();
+    T* raw = form.get();
+    Adopt(std::move(form));
+    return raw;
+  }
+  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+  const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms_; }
+
+  // Runs the message loop until Terminate (headless: returns at once).
+  void Run();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  // Hides every visible form and the taskbar button; Restore shows the same
+  // forms again (the main form when there were none) and brings the main form
+  // to the front.
+  void Minimize();
+  void Restore();
+  bool Minimized() const { return minimized_; }
+
+  // The standard display of an exception: a message box with its message.
+  void ShowException(const std::exception& e);
+
+  Platform* GetPlatform() const { return platform_.get(); }
+
+ private:
+  void Adopt(std::unique_ptr<TForm> form);
+
+  std::unique_ptr<Platform> platform_;
+  std::string title_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+  bool terminated_ = false;
+  bool minimized_ = false;
+  std::vector<TForm*> hiddenByMinimize_;
+};
+
+}  // namespace forms

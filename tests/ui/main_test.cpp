@@ -1,0 +1,267 @@
+// The main window and the about box on the headless form library: the
+// handlers' behaviour, read back from the controls.
+#include "ui/main.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "ui/about.h"
+#include "ui/monthpage.h"
+
+namespace velmora {
+namespace {
+
+class MainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = std::make_unique<forms::TApplication>();
+    frmMain = app->CreateForm<TfrmMain>();
+    frmAbout = app->CreateForm<TfrmAbout>();
+    w = frmMain;
+  }
+  void TearDown() override {
+    app.reset();
+    frmMain = nullptr;
+    frmAbout = nullptr;
+  }
+
+  // Types a text into the year edit and moves the focus away, as a user does.
+  void TypeYear(const std::string& text) {
+    w->edYear->SetFocus();
+    w->edYear->TextTyped(text);
+    w->cboMonth->SetFocus();
+  }
+  void ChooseMonth(int month) { w->cboMonth->Chosen(month - 1); }
+  uint16_t Key(uint16_t key) {
+    w->edYear->OnKeyDown(key);
+    return key;
+  }
+
+  // The page on the window equals the composition of FYear and FMonth.
+  void ExpectPageOf(int year, int month) {
+    ASSERT_EQ(w->FYear, year);
+    ASSERT_EQ(w->FMonth, month);
+    LunarYearData data;
+    LoadYear(static_cast<int16_t>(year), data);
+    const MonthPage page = ComposeMonthPage(static_cast<int16_t>(year), static_cast<int16_t>(month), data);
+    EXPECT_EQ(w->lblHead->Caption(), page.heading);
+    for (int n = 0; n < kDayButtonCount; ++n) {
+      const forms::TControl* b = w->panMonth->FindChildControl(DayButtonName(n));
+      ASSERT_NE(b, nullptr) << n;
+      EXPECT_EQ(b->Visible(), page.cells[static_cast<size_t>(n)].visible) << n;
+      EXPECT_EQ(b->Caption(), page.cells[static_cast<size_t>(n)].caption) << n;
+    }
+  }
+  int VisibleDays() const {
+    int count = 0;
+    for (int n = 0; n < kDayButtonCount; ++n)
+      count += w->panMonth->FindChildControl(DayButtonName(n))->Visible() ? 1 : 0;
+    return count;
+  }
+  std::string CaptionOfDay(int day) const {
+    int first = 0;
+    while (!w->panMonth->FindChildControl(DayButtonName(first))->Visible()) ++first;
+    return w->panMonth->FindChildControl(DayButtonName(first + day - 1))->Caption();
+  }
+
+  std::unique_ptr<forms::TApplication> app;
+  TfrmMain* w = nullptr;
+};
+
+TEST_F(MainWindow, LayoutAtDesignSize) {
+  EXPECT_EQ(w->ClientWidth(), 467);
+  EXPECT_EQ(w->ClientHeight(), 239);
+  EXPECT_EQ(w->Caption(), "Velmora");
+  // lblHead inside panCal's two bevels, panWeek inside panMonth's one.
+  EXPECT_EQ(w->lblHead->Left(), 2);
+  EXPECT_EQ(w->lblHead->Top(), 2);
+  EXPECT_EQ(w->lblHead->Width(), 463);
+  EXPECT_EQ(w->panWeek->Left(), 1);
+  EXPECT_EQ(w->panWeek->Width(), 448);
+  EXPECT_FALSE(w->panMonth->Enabled());
+  EXPECT_FALSE(w->panWeek->Enabled());
+  const forms::TControl* last = w->panMonth->FindChildControl("btnDay41");
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->Left(), 1 + 64 * 6);
+  EXPECT_EQ(last->Top(), 26 + 24 * 5);
+  EXPECT_EQ(w->weekButtons[0]->Name, "SpeedButton7");
+  EXPECT_EQ(w->weekButtons[0]->Caption(), "星期日");
+  EXPECT_EQ(w->weekButtons[0]->EffectiveFont().Color, forms::clRed);
+  EXPECT_EQ(w->weekButtons[6]->EffectiveFont().Color, forms::clGreen);
+  EXPECT_EQ(w->panMonth->FindChildControl("btnDay03")->EffectiveFont().Color, forms::clBlue);
+  // Tab order: the month list, the year edit, the up-down.
+  const auto& order = w->panCal->Controls();
+  std::vector<std::string> stops;
+  for (const forms::TControl* c : order)
+    if (auto* wc = dynamic_cast<const forms::TWinControl*>(c); wc && wc->TabStop) stops.push_back(c->Name);
+  EXPECT_EQ(stops, (std::vector<std::string>{"cboMonth", "edYear", "udYear"}));
+}
+
+TEST_F(MainWindow, StartsOnTheCurrentMonth) {
+  const std::time_t now = std::time(nullptr);
+  const std::tm local = *std::localtime(&now);
+  if (w->FMonth != local.tm_mon + 1) GTEST_SKIP() << "the month changed during the test";
+  EXPECT_EQ(w->FYear, local.tm_year + 1900);
+  EXPECT_EQ(w->edYear->Text(), std::to_string(w->FYear));
+  EXPECT_EQ(w->udYear->Position(), w->FYear);
+  EXPECT_EQ(w->cboMonth->ItemIndex(), w->FMonth - 1);
+  EXPECT_FALSE(w->FExiting);
+  ExpectPageOf(local.tm_year + 1900, local.tm_mon + 1);
+}
+
+TEST_F(MainWindow, TypedYearsAreTakenOrRejected) {
+  ChooseMonth(1);
+  TypeYear("2004");
+  ExpectPageOf(2004, 1);
+  EXPECT_EQ(CaptionOfDay(22), "22 [正月]");  // the lunar new year of 2004 fell on 22 January
+  EXPECT_EQ(w->edYear->Text(), "2004");
+
+  TypeYear("02004");  // five characters, the most the edit takes
+  EXPECT_EQ(w->edYear->Text(), "2004");
+  EXPECT_EQ(w->FYear, 2004);
+
+  for (const char* bad : {"1644", "10000", "20a4", " 2004", "", "99999", "-2004"}) {
+    TypeYear("1999");
+    TypeYear(bad);
+    EXPECT_EQ(w->edYear->Text(), "1999") << '"' << bad << '"';
+    EXPECT_EQ(w->udYear->Position(), 1999) << bad;
+    ExpectPageOf(1999, 1);
+  }
+  // A long text (set from outside, past the edit's limit) cannot overflow.
+  TypeYear("2004");
+  TypeYear(std::string(40, '9'));
+  EXPECT_EQ(w->edYear->Text(), "2004");
+  TypeYear("1645");
+  ExpectPageOf(1645, 1);
+  TypeYear("9999");
+  ExpectPageOf(9999, 1);
+}
+
+TEST_F(MainWindow, KeysInTheYearEdit) {
+  ChooseMonth(3);
+  TypeYear("2004");
+  w->edYear->SetFocus();
+  // The arrows step from the up-down's position, not from the typed text.
+  w->edYear->TextTyped("1800");
+  EXPECT_EQ(Key(38), 0);
+  EXPECT_EQ(w->edYear->Text(), "2005");
+  ExpectPageOf(2005, 3);
+  EXPECT_EQ(Key(40), 0);
+  EXPECT_EQ(Key(40), 0);
+  ExpectPageOf(2003, 3);
+  EXPECT_EQ(w->edYear->Text(), "2003");
+
+  // At the ends of the range the arrows are left to the edit.
+  TypeYear("9999");
+  w->edYear->SetFocus();
+  EXPECT_EQ(Key(38), 38);
+  EXPECT_EQ(w->FYear, 9999);
+  TypeYear("1645");
+  w->edYear->SetFocus();
+  EXPECT_EQ(Key(40), 40);
+  EXPECT_EQ(w->udYear->Position(), 1645);
+  EXPECT_EQ(Key(65), 65);  // any other key too
+
+  // Enter commits the typed year and moves to the month list.
+  w->edYear->TextTyped("2004");
+  EXPECT_EQ(Key(13), 0);
+  EXPECT_TRUE(w->cboMonth->Focused());
+  ExpectPageOf(2004, 3);
+}
+
+TEST_F(MainWindow, UpDownClicksAndWrap) {
+  ChooseMonth(6);
+  TypeYear("9999");
+  // A click on the up arrow at 9999: the control proposes 1645 (wrap), then
+  // reports the new position.
+  ASSERT_TRUE(w->udYear->Changing(1645, forms::updUp));
+  EXPECT_EQ(w->FYear, 1645);
+  EXPECT_EQ(w->edYear->Text(), "9999");  // the edit follows only after the change
+  w->udYear->Changed(1645);
+  EXPECT_EQ(w->edYear->Text(), "1645");
+  ExpectPageOf(1645, 6);
+  ASSERT_TRUE(w->udYear->Changing(9999, forms::updDown));
+  w->udYear->Changed(9999);
+  ExpectPageOf(9999, 6);
+}
+
+TEST_F(MainWindow, MonthsKeepTheYearAndFebruaryHasItsLength) {
+  TypeYear("2000");
+  ChooseMonth(2);
+  ExpectPageOf(2000, 2);
+  EXPECT_EQ(VisibleDays(), 29);
+  ChooseMonth(12);
+  ExpectPageOf(2000, 12);
+  EXPECT_EQ(VisibleDays(), 31);
+  for (const char* year : {"1900", "2100"}) {
+    TypeYear(year);
+    ChooseMonth(2);
+    EXPECT_EQ(VisibleDays(), 28) << year;
+  }
+  // A month whose 1st is a Saturday puts day 1 on btnDay06 (May 2004).
+  TypeYear("2004");
+  ChooseMonth(5);
+  EXPECT_FALSE(w->panMonth->FindChildControl("btnDay05")->Visible());
+  EXPECT_EQ(w->panMonth->FindChildControl("btnDay06")->Caption().substr(0, 2), " 1");
+  EXPECT_EQ(w->panMonth->FindChildControl("btnDay36")->Caption().substr(0, 2), "31");
+  EXPECT_FALSE(w->panMonth->FindChildControl("btnDay37")->Visible());
+}
+
+TEST_F(MainWindow, CloseHidesToTheTrayAndOnlyExitEnds) {
+  bool canClose = true;
+  w->FormCloseQuery(canClose);
+  EXPECT_FALSE(canClose);
+  EXPECT_FALSE(w->Visible());
+  EXPECT_TRUE(app->Minimized());
+  EXPECT_TRUE(w->m_Show->Visible);
+  EXPECT_FALSE(w->m_Hide->Visible);
+  EXPECT_FALSE(app->Terminated());
+
+  w->m_Show->Click();
+  EXPECT_TRUE(w->Visible());
+  EXPECT_FALSE(w->m_Show->Visible);
+  EXPECT_TRUE(w->m_Hide->Visible);
+
+  w->m_Hide->Click();
+  EXPECT_FALSE(w->Visible());
+  w->m_About->Click();  // the about box opens from the tray as well
+  EXPECT_TRUE(frmAbout->Visible());
+  w->m_Exit->Click();
+  EXPECT_TRUE(app->Terminated());
+  EXPECT_FALSE(w->FExiting);
+}
+
+TEST_F(MainWindow, AboutBoxOpensOnceAndHandsTheHintToTheShell) {
+  EXPECT_FALSE(frmAbout->Visible());
+  w->m_About->Click();
+  w->m_About->Click();
+  EXPECT_TRUE(frmAbout->Visible());
+  EXPECT_EQ(app->Forms().size(), 2u);
+  EXPECT_EQ(frmAbout->Caption(), "关于    [Velmora]");
+  EXPECT_EQ(frmAbout->ClientWidth(), 274);
+  EXPECT_EQ(frmAbout->ClientHeight(), 141);
+
+  std::string verb, file;
+  int show = 0;
+  TfrmAbout::ShellOpen = [&](const TfrmAbout&, const char* v, const std::string& f, int s) {
+    verb = v;
+    file = f;
+    show = s;
+  };
+  frmAbout->lblAuthor->Click();
+  TfrmAbout::ShellOpen = nullptr;
+  EXPECT_EQ(verb, "open");
+  EXPECT_EQ(file.rfind("mailto:", 0), 0u) << file;
+  EXPECT_NE(file.find(".example"), std::string::npos) << file;
+  EXPECT_EQ(show, 5);
+
+  frmAbout->Button1->Click();
+  EXPECT_FALSE(frmAbout->Visible());
+  EXPECT_FALSE(app->Terminated());
+}
+
+}  // namespace
+}  // namespace velmora
