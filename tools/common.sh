@@ -20,7 +20,7 @@ ensure_packages() {
 }
 
 NATIVE_PACKAGES=(g++ cmake make googletest libgtest-dev libbenchmark-dev)
-WINDOWS_PACKAGES=(mingw-w64 wine wine64 xvfb fonts-wqy-zenhei imagemagick xdotool)
+WINDOWS_PACKAGES=(mingw-w64 wine wine64 fonts-wine xvfb fonts-wqy-zenhei imagemagick xdotool)
 
 # Configures (once) and builds a tree: configure_and_build DIR [cmake options...]
 configure_and_build() {
@@ -31,7 +31,10 @@ configure_and_build() {
   cmake --build "$dir" -j "$JOBS"
 }
 
-# The Wine prefix lives inside the Windows build tree.
+# The Wine prefix lives inside the Windows build tree. Its settings: Chinese
+# fonts for "宋体"/SimSun and the UI fonts (menus), Wine's own Tahoma and
+# Marlett (caption buttons), and a virtual desktop with a taskbar and a
+# notification area, in which GUI tests run deterministically.
 setup_wine() {
   export WINEPREFIX=$BUILD/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   if [ ! -f "$WINEPREFIX/.velmora-ready" ]; then
@@ -42,9 +45,14 @@ setup_wine() {
     for f in SimSun NSimSun 宋体; do
       wine reg add "$key" /v "$f" /t REG_SZ /d "WenQuanYi Zen Hei" /f >/dev/null 2>&1
     done
+    local link='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+    for f in Tahoma 'MS Shell Dlg' 'MS Shell Dlg 2'; do
+      wine reg add "$link" /v "$f" /t REG_MULTI_SZ /d 'wqy-zenhei.ttc,WenQuanYi Zen Hei' /f >/dev/null 2>&1
+    done
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 800x600 /f >/dev/null 2>&1
-    cp /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops\Default' /v EnableShell /t REG_DWORD /d 1 /f >/dev/null 2>&1
+    cp /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     wineserver -k 2>/dev/null || true
     wineserver -w
     touch "$WINEPREFIX/.velmora-ready"

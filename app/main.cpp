@@ -1,0 +1,64 @@
+// Velmora.exe: the program entry. One copy runs at a time: a second start
+// brings the running copy forward and ends.
+#include <windows.h>
+
+#include <objbase.h>
+#include <shellapi.h>
+
+#include <memory>
+
+#include "forms/win32/win32.h"
+#include "ui/about.h"
+#include "ui/main.h"
+#include "ui/texts.h"
+
+using velmora::frmAbout;
+using velmora::frmMain;
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  // 1. The instance mutex: created unowned and kept open for the process's
+  //    life; only its existence matters, so the handle is not tested.
+  CreateMutexA(nullptr, FALSE, "Velmora");
+
+  // 2. Another copy runs: bring its window forward and end.
+  if (GetLastError() == ERROR_ALREADY_EXISTS) {
+    HWND h = FindWindowA("TApplication", "Velmora");
+    if (IsIconic(h)) ShowWindow(h, SW_SHOWDEFAULT);
+    SetForegroundWindow(h);
+    HWND popup = GetLastActivePopup(h);
+    if (popup != h) BringWindowToTop(popup);  // e.g. its about box
+    return 0;
+  }
+
+  // 3. The first copy: the application object, its title (before any form, so
+  //    that a second copy finds the application window by it), the two forms,
+  //    and the message loop until the exit command closes the main window.
+  OleInitialize(nullptr);  // the about box's JPEG is decoded by OLE
+  std::unique_ptr<forms::TApplication> app;
+  try {
+    app = std::make_unique<forms::TApplication>(forms::win32::MakePlatform(instance));
+    app->SetTitle(velmora::kAppTitle);
+    velmora::TfrmAbout::ShellOpen = [](const velmora::TfrmAbout& box, const char* verb,
+                                       const std::string& file, int show) {
+      ShellExecuteA(forms::win32::HandleOf(box), verb, file.c_str(), nullptr, nullptr, show);
+    };
+    frmMain = app->CreateForm<velmora::TfrmMain>();
+    frmAbout = app->CreateForm<velmora::TfrmAbout>();
+    // The uninstaller asks a running copy to end as the exit command does.
+    forms::win32::SetExitRequestHandler([] { frmMain->m_ExitClick(); });
+    app->Run();
+  } catch (const forms::Exception& e) {
+    // 4. The library's exceptions are shown, then the program ends with 0.
+    if (app) {
+      app->ShowException(e);
+    } else {
+      MessageBoxW(nullptr, forms::win32::Widen(e.what()).c_str(), L"Velmora", MB_OK | MB_ICONSTOP);
+    }
+  }
+  forms::win32::SetExitRequestHandler(nullptr);
+  app.reset();
+  frmMain = nullptr;
+  frmAbout = nullptr;
+  OleUninitialize();
+  return 0;
+}

@@ -1,0 +1,42 @@
+// The Win32 back end of the form library: real windows for forms and
+// controls, the application window, the notification-area icon and the
+// message loop.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "forms/forms.h"
+
+namespace forms::win32 {
+
+// MakePlatform: the platform for TApplication. It registers the window
+// classes and creates the hidden application window of class "TApplication".
+std::unique_ptr<Platform> MakePlatform(HINSTANCE instance);
+
+// The application window (class "TApplication", text = the title).
+HWND ApplicationWindow();
+
+// The window of a control or form once realised, else null.
+HWND HandleOf(const TControl& control);
+
+// The hidden window that receives the tray icon's notifications.
+HWND TrayWindowOf(const TTrayIcon& icon);
+
+// Whether the tray icon is in the notification area now.
+bool TrayIconShown(const TTrayIcon& icon);
+
+// Text conversions between the library's UTF-8 and the wide Win32 calls.
+std::wstring Widen(const std::string& utf8);
+std::string Narrow(const std::wstring& wide);
+
+// A message the application window understands: ends the program as the
+// tray menu's exit command does (sent by the uninstaller).
+UINT ExitRequestMessage();
+// What the program does on that message.
+void SetExitRequestHandler(std::function<void()> handler);
+
+}  // namespace forms::win32
