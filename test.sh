@@ -2,7 +2,8 @@
 # Builds the native and the Windows tree and runs every test:
 #   build/native   g++, AddressSanitizer + UndefinedBehaviorSanitizer, the unit tests
 #   build/release  g++, optimised, the whole-range tests and the benchmarks' build
-#   build/windows  mingw-w64, the same tests as Windows programs under Wine
+#   build/windows  mingw-w64, the same tests as Windows programs under Wine, and
+#                  the window's tests in Wine's virtual desktop on an Xvfb display
 # Installs what is missing (apt-get). A second run reuses the builds.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -17,16 +18,17 @@ run_ctest() {
   if ! (cd "$dir" && ctest --output-on-failure "$@"); then status=1; fi
 }
 
-configure_and_build "$BUILD/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON
-configure_and_build "$BUILD/release" -DCMAKE_BUILD_TYPE=Release
-configure_and_build "$BUILD/windows" -DCMAKE_BUILD_TYPE=Release \
+configure_and_build "$BUILD/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON
+configure_and_build "$BUILD/release" -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=ON
+configure_and_build "$BUILD/windows" -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=ON \
   -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake"
 setup_wine
 
 run_ctest "$BUILD/native" -j "$JOBS" -LE whole-range
 run_ctest "$BUILD/release" -j "$JOBS" -L whole-range
+start_gui
+trap stop_gui EXIT
 run_ctest "$BUILD/windows" -j "$JOBS"
-wineserver -k 2>/dev/null || true
 
 if [ $status -ne 0 ]; then echo "== FAILED"; else echo "== all tests passed"; fi
 exit $status

@@ -73,7 +73,7 @@ class ControlPeer {
   virtual void Update(Prop what) = 0;
   virtual void SetFocus() = 0;
   virtual bool Focused() const = 0;
-  // Redraw off and on around many changes, so that they paint once.
+  // Many changes to the children, painted once at the end.
   virtual void BeginUpdate() {}
   virtual void EndUpdate() {}
 };
@@ -159,6 +159,8 @@ class TWinControl : public TControl {
   void SetFocus();
   bool Focused() const;
 
+  // Changes to the children between these two calls are painted once, by
+  // EndUpdate.
   void BeginUpdate() {
     if (Peer()) Peer()->BeginUpdate();
   }

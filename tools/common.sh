@@ -22,11 +22,15 @@ ensure_packages() {
 NATIVE_PACKAGES=(g++ cmake make googletest libgtest-dev libbenchmark-dev)
 WINDOWS_PACKAGES=(mingw-w64 wine wine64 fonts-wine xvfb fonts-wqy-zenhei imagemagick xdotool)
 
-# Configures (once) and builds a tree: configure_and_build DIR [cmake options...]
+# Configures and builds a tree: configure_and_build DIR [cmake options...].
+# Configure runs every time (cheap when nothing changed), so that a changed
+# option takes effect; its output is shown only when it fails.
 configure_and_build() {
   local dir=$1; shift
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
+  local log
+  if ! log=$(cmake -S "$ROOT" -B "$dir" "$@" 2>&1); then
+    echo "$log" >&2
+    return 1
   fi
   cmake --build "$dir" -j "$JOBS"
 }
@@ -57,4 +61,25 @@ setup_wine() {
     wineserver -w
     touch "$WINEPREFIX/.velmora-ready"
   fi
+}
+
+# The display and the Wine session for the GUI tests: an Xvfb of our own, a
+# persistent wineserver, and keepalive.exe, which keeps Wine's virtual desktop
+# (with its taskbar and notification area) up between programs, so that each
+# start costs a fraction of a second. stop_gui ends all three.
+start_gui() {
+  local n
+  for n in $(seq 90 120); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
+  Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=":$n"
+  local i
+  for i in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  wineserver -k 2>/dev/null || true
+  /usr/lib/wine/wineserver64 -p
+  wine "$BUILD/windows/tests/keepalive.exe" >/dev/null 2>&1 &
+}
+stop_gui() {
+  wineserver -k 2>/dev/null || true
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
 }

@@ -145,7 +145,7 @@ void TfrmMain::ShowMonth() {
   const MonthPage page =
       ComposeMonthPage(static_cast<int16_t>(FYear), static_cast<int16_t>(FMonth), YearData);
   lblHead->SetCaption(page.heading);
-  // One repaint for all 42 cells.
+  // The grid is repainted once, after all 42 cells are set.
   panMonth->BeginUpdate();
   for (int n = 0; n < kDayButtonCount; ++n) {
     forms::TControl* button = panMonth->FindChildControl(DayButtonName(n));

@@ -24,6 +24,7 @@ std::vector<TTrayIcon*> g_trayIcons;
 std::map<std::wstring, HFONT> g_fonts;
 std::map<COLORREF, HBRUSH> g_brushes;
 std::map<std::string, HBITMAP> g_bitmaps;
+HWND g_batchParent = nullptr;  // a container inside BeginUpdate ... EndUpdate
 
 constexpr UINT kTrayCallback = WM_APP + 1;
 constexpr UINT kRestoreRequest = WM_APP + 2;
@@ -113,6 +114,8 @@ HBITMAP PictureOf(const std::string& name) {
 // ---------------------------------------------------------------------------
 // The peer of one control: its window.
 
+void PaintSpeedButtons(HWND hwnd, const TWinControl& container);
+
 class Peer : public ControlPeer {
  public:
   Peer(TControl& control, HWND hwnd, Peer* formPeer)
@@ -132,14 +135,15 @@ class Peer : public ControlPeer {
   void Update(Prop what) override;
   void SetFocus() override { ::SetFocus(hwnd_); }
   bool Focused() const override { return GetFocus() == hwnd_; }
+  // Inside an update, the speed buttons' captions and visibility change
+  // without painting; EndUpdate paints them all at once.
   void BeginUpdate() override {
-    if (updating_++ == 0) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+    if (updating_++ == 0) g_batchParent = hwnd_;
   }
   void EndUpdate() override {
     if (updating_ == 0 || --updating_ != 0) return;
-    SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
-    RedrawWindow(hwnd_, nullptr, nullptr,
-                 RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    g_batchParent = nullptr;
+    if (auto* container = dynamic_cast<TWinControl*>(&control_)) PaintSpeedButtons(hwnd_, *container);
   }
 
   // Places the window at the control's bounds, scaled to the form's dpi.
@@ -219,7 +223,6 @@ void Peer::Update(Prop what) {
   switch (what) {
     case Prop::Text:
       SetWindowTextW(hwnd_, Widen(control_.Caption()).c_str());
-      if (dynamic_cast<TSpeedButton*>(&control_)) InvalidateRect(hwnd_, nullptr, FALSE);
       break;
     case Prop::Visible:
       if (IsForm()) {
@@ -229,7 +232,7 @@ void Peer::Update(Prop what) {
           // The main form carries the application window (and so the taskbar
           // button) with it.
           if (app && app->MainForm() == &form && !IsWindowVisible(g_appWindow))
-            ShowWindow(g_appWindow, IsIconic(g_appWindow) ? SW_RESTORE : SW_SHOWNOACTIVATE);
+            ShowWindow(g_appWindow, SW_SHOWNOACTIVATE);
           if (!placedOnce) {
             CentreForm(form, hwnd_);
             placedOnce = true;
@@ -238,6 +241,11 @@ void Peer::Update(Prop what) {
         } else {
           ShowWindow(hwnd_, SW_HIDE);
         }
+      } else if (GetParent(hwnd_) == g_batchParent) {
+        // Painted by the container's EndUpdate.
+        SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                     (control_.Visible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOREDRAW | SWP_NOMOVE |
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
       } else {
         ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
       }
@@ -295,11 +303,27 @@ void PaintPanel(HWND hwnd, const TPanel& panel) {
   EndPaint(hwnd, &ps);
 }
 
-// A speed button: the caption centred in the control's font colour, on a
-// raised button face, or flat on its parent's colour.
-void DrawSpeedButton(const DRAWITEMSTRUCT& d, const TSpeedButton& b) {
-  RECT r = d.rcItem;
-  HDC dc = d.hDC;
+// A memory DC with a bitmap of at least the size asked, kept for the next
+// paint. Under Wine every drawing call on a window's DC reaches the display
+// server; drawing in memory and copying once costs one such call.
+HDC Canvas(HDC like, int w, int h) {
+  static HDC memory = nullptr;
+  static HBITMAP bitmap = nullptr;
+  static SIZE size{0, 0};
+  if (!memory) memory = CreateCompatibleDC(nullptr);
+  if (w > size.cx || h > size.cy) {
+    size = SIZE{std::max<LONG>(w, size.cx), std::max<LONG>(h, size.cy)};
+    HBITMAP bigger = CreateCompatibleBitmap(like, size.cx, size.cy);
+    SelectObject(memory, bigger);
+    if (bitmap) DeleteObject(bitmap);
+    bitmap = bigger;
+  }
+  return memory;
+}
+
+// A speed button's face in r: the caption centred in the control's font
+// colour, on a raised button face, or flat on its parent's colour.
+void DrawSpeedButtonFace(HDC dc, RECT r, const TSpeedButton& b) {
   if (b.Flat) {
     FillRect(dc, &r, BrushOf(b.Parent() ? b.Parent()->Color : clBtnFace));
   } else {
@@ -314,6 +338,47 @@ void DrawSpeedButton(const DRAWITEMSTRUCT& d, const TSpeedButton& b) {
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, old);
+}
+
+void DrawSpeedButton(const DRAWITEMSTRUCT& d, const TSpeedButton& b) {
+  const int w = d.rcItem.right - d.rcItem.left, h = d.rcItem.bottom - d.rcItem.top;
+  HDC memory = Canvas(d.hDC, w, h);
+  DrawSpeedButtonFace(memory, RECT{0, 0, w, h}, b);
+  BitBlt(d.hDC, d.rcItem.left, d.rcItem.top, w, h, memory, 0, 0, SRCCOPY);
+}
+
+// The end of a container's update: its speed buttons, and its background
+// where they are hidden, drawn in memory and copied in one step over the
+// rectangle that holds them.
+void PaintSpeedButtons(HWND hwnd, const TWinControl& container) {
+  RECT bounds{0, 0, 0, 0};
+  std::vector<std::pair<RECT, const TSpeedButton*>> buttons;
+  for (const TControl* c : container.Controls()) {
+    auto* b = dynamic_cast<const TSpeedButton*>(c);
+    const Peer* peer = b ? PeerOf(*b) : nullptr;
+    if (!peer) continue;
+    RECT r;
+    GetWindowRect(peer->Hwnd(), &r);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+    UnionRect(&bounds, &bounds, &r);
+    buttons.emplace_back(r, b);
+  }
+  if (IsRectEmpty(&bounds) || !IsWindowVisible(hwnd)) return;
+  // A DC of the container that does not exclude its children: the buttons
+  // are drawn over, where they are.
+  HDC dc = GetDCEx(hwnd, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
+  const int w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
+  HDC memory = Canvas(dc, w, h);
+  RECT all{0, 0, w, h};
+  FillRect(memory, &all, BrushOf(container.Color));
+  for (const auto& [r, b] : buttons) {
+    if (!b->Visible()) continue;
+    RECT at = r;
+    OffsetRect(&at, -bounds.left, -bounds.top);
+    DrawSpeedButtonFace(memory, at, *b);
+  }
+  BitBlt(dc, bounds.left, bounds.top, w, h, memory, 0, 0, SRCCOPY);
+  ReleaseDC(hwnd, dc);
 }
 
 // ---------------------------------------------------------------------------
@@ -457,15 +522,47 @@ LRESULT ContainerMessage(HWND, UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
   return 0;
 }
 
+// Controls whose messages we see first: their own window procedures, by
+// window. (Subclassed by replacing the procedure, not with comctl32's
+// SetWindowSubclass, whose bookkeeping costs two window-property look-ups per
+// message; under Wine each is a call to the server.)
+std::unordered_map<HWND, WNDPROC> g_originalProcs;
+
+LRESULT CallOriginal(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto it = g_originalProcs.find(hwnd);
+  if (it == g_originalProcs.end()) return DefWindowProcW(hwnd, msg, wp, lp);
+  const WNDPROC original = it->second;
+  if (msg == WM_NCDESTROY) g_originalProcs.erase(it);
+  return CallWindowProcW(original, hwnd, msg, wp, lp);
+}
+
+// Speed buttons: a new caption is stored and painted at once, once (the
+// button's own handler would paint it and invalidate it as well), or, inside
+// the parent's update, only stored.
+LRESULT SpeedButtonMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, const TSpeedButton& b) {
+  if (msg != WM_SETTEXT) return CallOriginal(hwnd, msg, wp, lp);
+  const LRESULT r = DefWindowProcW(hwnd, msg, wp, lp);
+  if (IsWindowVisible(hwnd) && GetParent(hwnd) != g_batchParent) {
+    DRAWITEMSTRUCT d{};
+    d.CtlType = ODT_BUTTON;
+    d.itemAction = ODA_DRAWENTIRE;
+    d.hwndItem = hwnd;
+    d.hDC = GetDC(hwnd);
+    GetClientRect(hwnd, &d.rcItem);
+    DrawSpeedButton(d, b);
+    ReleaseDC(hwnd, d.hDC);
+  }
+  return r;
+}
+
 // Focusable controls: tell the form where the focus is; the year edit's keys.
-LRESULT CALLBACK ControlSubclass(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
-  auto* c = reinterpret_cast<TWinControl*>(ref);
-  auto* edit = dynamic_cast<TEdit*>(c);
+LRESULT FocusableMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, TWinControl& c) {
+  auto* edit = dynamic_cast<TEdit*>(&c);
   switch (msg) {
     case WM_SETFOCUS: {
-      const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
+      const LRESULT r = CallOriginal(hwnd, msg, wp, lp);
       Guarded([&] {
-        if (TForm* form = c->Form()) form->FocusMoved(c);
+        if (TForm* form = c.Form()) form->FocusMoved(&c);
       });
       return r;
     }
@@ -473,28 +570,41 @@ LRESULT CALLBACK ControlSubclass(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT
       // Enter must reach the edit's key handler through the dialog navigation.
       if (edit && lp && reinterpret_cast<const MSG*>(lp)->message == WM_KEYDOWN &&
           reinterpret_cast<const MSG*>(lp)->wParam == VK_RETURN)
-        return DefSubclassProc(hwnd, msg, wp, lp) | DLGC_WANTALLKEYS;
+        return CallOriginal(hwnd, msg, wp, lp) | DLGC_WANTALLKEYS;
       break;
     case WM_KEYDOWN:
       if (edit && edit->OnKeyDown) {
         uint16_t key = static_cast<uint16_t>(wp);
         Guarded([&] { edit->OnKeyDown(key); });
         if (key == 0) {
-          // The character that this key would still produce is swallowed too.
-          SetPropW(hwnd, L"VelmoraSwallowChar", reinterpret_cast<HANDLE>(1));
+          // A consumed key's character (Enter's '\r') is already queued by
+          // TranslateMessage: take it out, so that it does not reach the edit.
+          MSG queued;
+          if (MapVirtualKeyW(static_cast<UINT>(wp), MAPVK_VK_TO_CHAR) != 0)
+            PeekMessageW(&queued, hwnd, WM_CHAR, WM_CHAR, PM_REMOVE);
           return 0;
         }
       }
       break;
-    case WM_CHAR:
-      if (RemovePropW(hwnd, L"VelmoraSwallowChar")) return 0;
-      break;
-    case WM_NCDESTROY:
-      RemovePropW(hwnd, L"VelmoraSwallowChar");
-      RemoveWindowSubclass(hwnd, ControlSubclass, 0);
+    case WM_SYSKEYDOWN:
+      // Alt+F4 closes the form from every control, as on Windows; Wine's
+      // combo box would swallow it.
+      if (wp == VK_F4 && dynamic_cast<TComboBox*>(&c)) return DefWindowProcW(hwnd, msg, wp, lp);
       break;
   }
-  return DefSubclassProc(hwnd, msg, wp, lp);
+  return CallOriginal(hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  TControl* c = ControlOf(hwnd);
+  if (auto* b = dynamic_cast<TSpeedButton*>(c)) return SpeedButtonMessage(hwnd, msg, wp, lp, *b);
+  if (auto* w = dynamic_cast<TWinControl*>(c)) return FocusableMessage(hwnd, msg, wp, lp, *w);
+  return CallOriginal(hwnd, msg, wp, lp);
+}
+
+void Subclass(HWND hwnd) {
+  g_originalProcs[hwnd] = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
 }
 
 // ---------------------------------------------------------------------------
@@ -746,8 +856,8 @@ HWND CreateChild(TControl& c, HWND parent, Peer* formPeer) {
       SendMessageW(hwnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
   }
   if (dynamic_cast<TEdit*>(&c) || dynamic_cast<TComboBox*>(&c) || dynamic_cast<TUpDown*>(&c) ||
-      dynamic_cast<TButton*>(&c))
-    SetWindowSubclass(hwnd, ControlSubclass, 0, reinterpret_cast<DWORD_PTR>(&c));
+      dynamic_cast<TButton*>(&c) || dynamic_cast<TSpeedButton*>(&c))
+    Subclass(hwnd);
   p->Place();
 
   if (auto* container = dynamic_cast<TWinControl*>(&c))
@@ -858,7 +968,8 @@ class Win32Platform : public Platform {
   void MinimizeAppWindow() override { ShowWindow(g_appWindow, SW_MINIMIZE); }
   void HideAppWindow() override { ShowWindow(g_appWindow, SW_HIDE); }
   void RestoreAppWindow() override {
-    if (IsIconic(g_appWindow) || !IsWindowVisible(g_appWindow)) ShowWindow(g_appWindow, SW_RESTORE);
+    // Restored without activation: the main form takes the activation next.
+    if (IsIconic(g_appWindow) || !IsWindowVisible(g_appWindow)) ShowWindow(g_appWindow, SW_SHOWNOACTIVATE);
   }
 
   void ShowException(const std::string& message) override {

@@ -1,0 +1,401 @@
+// The main window as real Win32 windows, in this process: the controls are
+// driven with the messages that the system sends them, and read back through
+// their window texts. Also the census of GDI and USER objects over many
+// changes, the time of one change, and the layout at the display's dpi.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <psapi.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/win32/win32.h"
+#include "ui/about.h"
+#include "ui/main.h"
+#include "ui/monthpage.h"
+
+namespace velmora {
+namespace {
+
+using forms::win32::HandleOf;
+
+std::string Text(HWND h) {
+  wchar_t buf[512];
+  const int n = GetWindowTextW(h, buf, 512);
+  return forms::win32::Narrow(std::wstring(buf, static_cast<size_t>(n)));
+}
+
+// Delivers what is queued (posted messages, paints).
+void Pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+struct Census {
+  int gdi = 0, windows = 0, menus = 0;
+  size_t workingSet = 0;
+};
+
+BOOL CALLBACK CountWindow(HWND, LPARAM n) {
+  ++*reinterpret_cast<int*>(n);
+  return TRUE;
+}
+BOOL CALLBACK CountThreadWindow(HWND h, LPARAM n) {
+  ++*reinterpret_cast<int*>(n);
+  EnumChildWindows(h, CountWindow, n);
+  return TRUE;
+}
+
+// GDI objects by a sweep of the handle values (GetGuiResources is not
+// implemented in Wine), windows of this thread, menus, and the working set.
+Census Take() {
+  Census c;
+  for (uintptr_t i = 1; i <= 0xFFFF; ++i)
+    if (GetObjectType(reinterpret_cast<HGDIOBJ>(i))) ++c.gdi;
+  EnumThreadWindows(GetCurrentThreadId(), CountThreadWindow, reinterpret_cast<LPARAM>(&c.windows));
+  for (uintptr_t i = 1; i <= 0xFFFF; ++i)
+    if (IsMenu(reinterpret_cast<HMENU>(i))) ++c.menus;
+  PROCESS_MEMORY_COUNTERS pmc{};
+  pmc.cb = sizeof pmc;
+  GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof pmc);
+  c.workingSet = pmc.WorkingSetSize;
+  return c;
+}
+
+class Window : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    app = new forms::TApplication(forms::win32::MakePlatform(GetModuleHandleW(nullptr)));
+    app->SetTitle("Velmora");
+    frmMain = app->CreateForm<TfrmMain>();
+    frmAbout = app->CreateForm<TfrmAbout>();
+    Pump();
+  }
+  static void TearDownTestSuite() {
+    delete app;
+    app = nullptr;
+    frmMain = nullptr;
+    frmAbout = nullptr;
+  }
+
+  HWND Edit() const { return HandleOf(*frmMain->edYear); }
+  HWND Combo() const { return HandleOf(*frmMain->cboMonth); }
+  HWND UpDown() const { return HandleOf(*frmMain->udYear); }
+
+  // The texts of the heading and the 42 buttons equal the composed page.
+  void ExpectPageOf(int year, int month) {
+    LunarYearData data;
+    LoadYear(static_cast<int16_t>(year), data);
+    const MonthPage page = ComposeMonthPage(static_cast<int16_t>(year), static_cast<int16_t>(month), data);
+    EXPECT_EQ(Text(HandleOf(*frmMain->lblHead)), page.heading);
+    for (int n = 0; n < kDayButtonCount; ++n) {
+      HWND b = HandleOf(*frmMain->panMonth->FindChildControl(DayButtonName(n)));
+      EXPECT_EQ(Text(b), page.cells[static_cast<size_t>(n)].caption) << n;
+      EXPECT_EQ(IsWindowVisible(b) != FALSE, page.cells[static_cast<size_t>(n)].visible) << n;
+    }
+  }
+  // Types into the focused edit, character by character.
+  void Type(const std::wstring& text) {
+    for (wchar_t ch : text) SendMessageW(Edit(), WM_CHAR, ch, 1);
+  }
+  void Key(HWND h, WPARAM vk) {
+    SendMessageW(h, WM_KEYDOWN, vk, 1);
+    SendMessageW(h, WM_KEYUP, vk, 0xC0000001);
+    Pump();
+  }
+  void EnterYear(const std::wstring& text) {
+    SetFocus(Edit());
+    SendMessageW(Edit(), EM_SETSEL, 0, -1);
+    SendMessageW(Edit(), WM_CLEAR, 0, 0);
+    Type(text);
+    SetFocus(Combo());  // leaving the edit commits it
+    Pump();
+  }
+  // A click on the up-down's upper (+1) or lower (-1) arrow.
+  void ClickUpDown(int direction) {
+    RECT r;
+    GetClientRect(UpDown(), &r);
+    const LPARAM at = MAKELPARAM(r.right / 2, direction > 0 ? r.bottom / 4 : r.bottom * 3 / 4);
+    SendMessageW(UpDown(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(UpDown(), WM_LBUTTONUP, 0, at);
+    Pump();
+  }
+
+  static forms::TApplication* app;
+};
+
+forms::TApplication* Window::app = nullptr;
+
+TEST_F(Window, ApplicationWindowAndForms) {
+  HWND appWindow = FindWindowA("TApplication", "Velmora");
+  ASSERT_NE(appWindow, nullptr);
+  EXPECT_EQ(GetWindow(HandleOf(*frmMain), GW_OWNER), appWindow);
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*frmMain)));
+  EXPECT_FALSE(IsWindowVisible(HandleOf(*frmAbout)));
+  RECT client;
+  GetClientRect(HandleOf(*frmMain), &client);
+  HDC dc = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  EXPECT_EQ(client.right, MulDiv(467, dpi, 96));
+  EXPECT_EQ(client.bottom, MulDiv(239, dpi, 96));
+  EXPECT_EQ(Text(HandleOf(*frmMain)), "Velmora");
+}
+
+TEST_F(Window, EditCommitsOnLeavingAndRejectsBadYears) {
+  SendMessageW(Combo(), CB_SETCURSEL, 2, 0);
+  SendMessageW(GetParent(Combo()), WM_COMMAND, MAKEWPARAM(0, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Combo()));
+  EnterYear(L"2004");
+  EXPECT_EQ(frmMain->FYear, 2004);
+  EXPECT_EQ(frmMain->FMonth, 3);
+  ExpectPageOf(2004, 3);
+  // The edit takes five characters at most; 02004 is 2004.
+  EnterYear(L"0200412");
+  EXPECT_EQ(Text(Edit()), "2004");
+  for (const wchar_t* bad : {L"1644", L"10000", L"20a4", L" 2004", L""}) {
+    EnterYear(bad);
+    EXPECT_EQ(Text(Edit()), "2004");
+    EXPECT_EQ(frmMain->FYear, 2004);
+  }
+  ExpectPageOf(2004, 3);
+}
+
+TEST_F(Window, KeysInTheEdit) {
+  EnterYear(L"2004");
+  SetFocus(Edit());
+  Key(Edit(), VK_UP);
+  EXPECT_EQ(Text(Edit()), "2005");
+  Key(Edit(), VK_DOWN);
+  Key(Edit(), VK_DOWN);
+  EXPECT_EQ(Text(Edit()), "2003");
+  ExpectPageOf(2003, frmMain->FMonth);
+  // Enter commits the typed year and moves the focus to the month list; the
+  // Enter's character does not reach the edit.
+  // After the arrows (consumed, without a character) typing still reaches
+  // the edit.
+  SendMessageW(Edit(), EM_SETSEL, 0, -1);
+  Type(L"1999");
+  PostMessageW(Edit(), WM_CHAR, L'\r', 1);  // as TranslateMessage queues it
+  SendMessageW(Edit(), WM_KEYDOWN, VK_RETURN, 1);
+  MSG left;
+  EXPECT_FALSE(PeekMessageW(&left, Edit(), WM_CHAR, WM_CHAR, PM_NOREMOVE));
+  Pump();
+  EXPECT_EQ(GetFocus(), Combo());
+  EXPECT_EQ(frmMain->FYear, 1999);
+  EXPECT_EQ(Text(Edit()), "1999");
+}
+
+TEST_F(Window, UpDownArrowsAndWrap) {
+  EnterYear(L"2004");
+  ClickUpDown(+1);
+  EXPECT_EQ(Text(Edit()), "2005");
+  EXPECT_EQ(frmMain->FYear, 2005);
+  ClickUpDown(-1);
+  EXPECT_EQ(frmMain->FYear, 2004);
+  EnterYear(L"9999");
+  ClickUpDown(+1);
+  EXPECT_EQ(Text(Edit()), "1645");
+  ExpectPageOf(1645, frmMain->FMonth);
+  ClickUpDown(-1);
+  EXPECT_EQ(Text(Edit()), "9999");
+  EXPECT_EQ(frmMain->udYear->Position(), 9999);
+}
+
+TEST_F(Window, MonthListAndTabOrder) {
+  EnterYear(L"2000");
+  SetFocus(Combo());
+  SendMessageW(Combo(), CB_SETCURSEL, 0, 0);
+  Key(Combo(), VK_DOWN);  // a user's change of the selection
+  EXPECT_EQ(frmMain->FMonth, 2);
+  EXPECT_EQ(frmMain->FYear, 2000);
+  ExpectPageOf(2000, 2);
+  HWND form = HandleOf(*frmMain);
+  EXPECT_EQ(GetNextDlgTabItem(form, Combo(), FALSE), Edit());
+  EXPECT_EQ(GetNextDlgTabItem(form, Edit(), FALSE), UpDown());
+  EXPECT_EQ(GetNextDlgTabItem(form, UpDown(), FALSE), Combo());  // the grid is disabled
+  EXPECT_EQ(GetNextDlgTabItem(form, Combo(), TRUE), UpDown());
+  // The grid takes no mouse and no focus.
+  EXPECT_FALSE(IsWindowEnabled(HandleOf(*frmMain->panMonth)));
+  HWND day = HandleOf(*frmMain->panMonth->FindChildControl("btnDay10"));
+  EXPECT_FALSE(GetWindowLongW(day, GWL_STYLE) & WS_TABSTOP);
+}
+
+// Counts the paints that reach the day buttons one by one.
+int g_cellPaints = 0;
+HWND g_grid = nullptr;
+LRESULT CALLBACK CountCellPaints(int code, WPARAM wp, LPARAM lp) {
+  const CWPSTRUCT* m = reinterpret_cast<const CWPSTRUCT*>(lp);
+  if (code >= 0 && ((m->message == WM_PAINT && GetParent(m->hwnd) == g_grid) ||
+                    (m->message == WM_DRAWITEM && m->hwnd == g_grid)))
+    ++g_cellPaints;
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+// The pixels of a window's client area, as the screen shows them.
+std::vector<uint32_t> Grab(HWND h) {
+  RECT r;
+  GetClientRect(h, &r);
+  HDC dc = GetDC(h);
+  HDC memory = CreateCompatibleDC(dc);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), r.right, -r.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
+  GdiFlush();
+  std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits),
+                               static_cast<const uint32_t*>(bits) + r.right * r.bottom);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(h, dc);
+  return pixels;
+}
+
+TEST_F(Window, OneChangePaintsTheGridOnceAndAsAFullRepaintWould) {
+  EnterYear(L"2004");
+  SetFocus(Edit());
+  Pump();
+  g_grid = HandleOf(*frmMain->panMonth);
+  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountCellPaints, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  g_cellPaints = 0;
+  Key(Edit(), VK_UP);  // 2004 to 2005: the 1st of most months moves by a day
+  UnhookWindowsHookEx(hook);
+  EXPECT_EQ(g_cellPaints, 0);  // no cell was painted on its own, or twice
+  ExpectPageOf(2005, frmMain->FMonth);
+  const std::vector<uint32_t> once = Grab(g_grid);
+  RedrawWindow(g_grid, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  EXPECT_TRUE(once == Grab(g_grid));
+}
+
+TEST_F(Window, NothingIsClippedAtThisDpi) {
+  // Every visible caption fits its control in the control's font, and every
+  // control lies inside its parent.
+  EnterYear(L"2004");
+  for (int month = 1; month <= 12; ++month) {
+    SendMessageW(Combo(), CB_SETCURSEL, static_cast<WPARAM>(month - 1), 0);
+    SendMessageW(GetParent(Combo()), WM_COMMAND, MAKEWPARAM(0, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Combo()));
+    std::vector<forms::TControl*> all{frmMain->lblHead};
+    for (forms::TControl* c : frmMain->panMonth->Controls()) all.push_back(c);
+    for (forms::TControl* c : frmMain->weekButtons) all.push_back(c);
+    for (forms::TControl* c : all) {
+      HWND h = HandleOf(*c);
+      if (!IsWindowVisible(h)) continue;
+      const std::wstring text = forms::win32::Widen(c->Caption());
+      HDC dc = GetDC(h);
+      HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)));
+      SIZE extent{};
+      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+      SelectObject(dc, old);
+      ReleaseDC(h, dc);
+      RECT r, parent;
+      GetClientRect(h, &r);
+      EXPECT_LE(extent.cx, r.right) << c->Name << " " << c->Caption();
+      EXPECT_LE(extent.cy, r.bottom) << c->Name;
+      GetWindowRect(h, &r);
+      GetClientRect(GetParent(h), &parent);
+      MapWindowPoints(GetParent(h), nullptr, reinterpret_cast<POINT*>(&parent), 2);
+      EXPECT_TRUE(r.left >= parent.left && r.right <= parent.right && r.top >= parent.top &&
+                  r.bottom <= parent.bottom)
+          << c->Name;
+    }
+  }
+}
+
+TEST_F(Window, NoGrowthOverManyChangesAndOneChangeIsFast) {
+  EnterYear(L"2004");
+  SetFocus(Edit());
+  Key(Edit(), VK_UP);
+  Key(Edit(), VK_DOWN);
+  const Census before = Take();
+  std::vector<double> ms;
+  ms.reserve(10000);
+  for (int i = 0; i < 10000; ++i) {
+    const auto t0 = std::chrono::steady_clock::now();
+    // The message in, the page built and painted (the change repaints the
+    // grid before it returns).
+    SendMessageW(Edit(), WM_KEYDOWN, i % 2 ? VK_DOWN : VK_UP, 1);
+    UpdateWindow(HandleOf(*frmMain));
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    Pump();
+  }
+  const Census after = Take();
+  EXPECT_EQ(after.gdi, before.gdi);
+  EXPECT_EQ(after.windows, before.windows);
+  EXPECT_EQ(after.menus, before.menus);
+  EXPECT_LE(after.workingSet, before.workingSet + (1u << 20));
+  std::sort(ms.begin(), ms.end());
+  const double p50 = ms[ms.size() / 2], p99 = ms[ms.size() * 99 / 100];
+  std::printf("one change of year: median %.3f ms, 99th percentile %.3f ms; GDI %d, windows %d, "
+              "working set %+.0f KB\n",
+              p50, p99, after.gdi, after.windows,
+              (static_cast<double>(after.workingSet) - static_cast<double>(before.workingSet)) / 1024.0);
+  // A guard against a slower window (paints per cell, more windows touched
+  // per change); the figures are printed above.
+  EXPECT_LE(p99, 10.0);
+  EXPECT_EQ(frmMain->FYear, 2004);
+}
+
+TEST_F(Window, NoGrowthOverHideShowAndAboutBoxes) {
+  const Census before = Take();
+  for (int i = 0; i < 1000; ++i) {
+    frmMain->m_Hide->Click();
+    frmMain->m_Show->Click();
+    Pump();
+  }
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*frmMain)));
+  EXPECT_TRUE(frmMain->m_Hide->Visible);
+  EXPECT_FALSE(frmMain->m_Show->Visible);
+  for (int i = 0; i < 100; ++i) {
+    frmMain->m_About->Click();
+    Pump();
+    EXPECT_TRUE(IsWindowVisible(HandleOf(*frmAbout)));
+    SendMessageW(HandleOf(*frmAbout->Button1), BM_CLICK, 0, 0);
+    Pump();
+    EXPECT_FALSE(IsWindowVisible(HandleOf(*frmAbout)));
+  }
+  const Census after = Take();
+  EXPECT_EQ(after.gdi, before.gdi);
+  EXPECT_EQ(after.windows, before.windows);
+  EXPECT_EQ(after.menus, before.menus);
+  EXPECT_LE(after.workingSet, before.workingSet + (1u << 20));
+}
+
+TEST_F(Window, HidingLeavesNoTaskbarButtonAndClosingOnlyHides) {
+  HWND appWindow = forms::win32::ApplicationWindow();
+  SendMessageW(HandleOf(*frmMain), WM_CLOSE, 0, 0);  // the close box, Alt+F4
+  Pump();
+  EXPECT_FALSE(IsWindowVisible(HandleOf(*frmMain)));
+  EXPECT_FALSE(IsWindowVisible(appWindow));
+  EXPECT_TRUE(IsIconic(appWindow));
+  EXPECT_FALSE(app->Terminated());
+  EXPECT_TRUE(forms::win32::TrayIconShown(*frmMain->TrayIcon1));
+  // What a second copy does: the application window is restored, and the
+  // form comes back.
+  ShowWindow(appWindow, SW_SHOWDEFAULT);
+  Pump();
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*frmMain)));
+  EXPECT_TRUE(frmMain->m_Hide->Visible);
+  // The taskbar button's minimise and restore commands.
+  SendMessageW(appWindow, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_FALSE(IsWindowVisible(HandleOf(*frmMain)));
+  EXPECT_TRUE(frmMain->m_Show->Visible);
+  SendMessageW(appWindow, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*frmMain)));
+  EXPECT_TRUE(frmMain->m_Hide->Visible);
+}
+
+}  // namespace
+}  // namespace velmora
