@@ -64,11 +64,13 @@ std::vector<Event> EventsOfYear(const CalendarSpan& span, int year) {
                           kLunarPrefix + LunarDateText(LunarDateOf(span, day)),
                       categories});
   }
-  for (const LunarMonth& m : span.months) {
-    if (CivilDateTimeOf(m.firstDay).year != year) continue;
-    events.push_back({m.firstDay, 1, "lunar-" + std::to_string(m.year) + "-month-" + MonthKey(m.number) + kUidDomain,
-                      LunarMonthName(m.number) + kFirstDayOfMonth,
-                      kLunarPrefix + LunarDateText({m.year, m.number, 1}), kMonthCategory});
+  const double jan1 = DayNumberOfDate(year, 1, 1), dec31 = DayNumberOfDate(year, 12, 31);
+  auto m = std::lower_bound(span.months.begin(), span.months.end(), jan1,
+                            [](const LunarMonth& month, double day) { return month.firstDay < day; });
+  for (; m != span.months.end() && m->firstDay <= dec31; ++m) {
+    events.push_back({m->firstDay, 1, "lunar-" + std::to_string(m->year) + "-month-" + MonthKey(m->number) + kUidDomain,
+                      LunarMonthName(m->number) + kFirstDayOfMonth,
+                      kLunarPrefix + LunarDateText({m->year, m->number, 1}), kMonthCategory});
   }
   int rank = 2;
   for (const FestivalDay& f : festivals) {
