@@ -21,9 +21,11 @@ int main(int argc, char** argv) {
   if (const std::tm* local = std::localtime(&now)) {
     env.currentYear = local->tm_year + 1900;
     env.currentMonth = local->tm_mon + 1;
+    env.currentDay = local->tm_mday;
   }
   const char* noColour = std::getenv("NO_COLOR");
-  env.colour = VELMORA_ISATTY(1) && !(noColour && *noColour);
+  env.terminal = VELMORA_ISATTY(1) != 0;
+  env.colour = env.terminal && !(noColour && *noColour);
   env.threads = std::max(1u, std::thread::hardware_concurrency());
   const std::vector<std::string> args(argv + 1, argv + argc);
   return velmora::RunVelmoraCal(args, std::cout, std::cerr, env);

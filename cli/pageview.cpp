@@ -67,6 +67,7 @@ std::string Pad(const std::string& text, int width, int left) {
 const char* const kRed = "\x1b[31m";
 const char* const kGreen = "\x1b[32m";
 const char* const kBlue = "\x1b[34m";
+const char* const kReverse = "\x1b[7m";
 const char* const kReset = "\x1b[0m";
 
 const char* ColumnColour(int column) {
@@ -134,7 +135,7 @@ int DisplayWidth(const std::string& utf8) {
   return width;
 }
 
-std::string PageText(const MonthPage& page, bool colour) {
+std::string PageText(const MonthPage& page, bool colour, int marked) {
   // Every cell is as wide as the widest caption (9 columns: " 5 [十二]"),
   // cells are one blank apart, and every line is as wide as the widest line.
   int cellWidth = 0;
@@ -164,9 +165,12 @@ std::string PageText(const MonthPage& page, bool colour) {
   });
   for (int row = 0; row < 6; ++row) {
     appendRow([&](int column) {
-      const DayCell& cell = page.cells[static_cast<size_t>(row * 7 + column)];
+      const int button = row * 7 + column;
+      const DayCell& cell = page.cells[static_cast<size_t>(button)];
       if (!cell.visible) return std::string(static_cast<size_t>(cellWidth), ' ');
-      return Paint(Pad(cell.caption, cellWidth, 0), ColumnColour(column), colour);
+      const std::string text = Pad(cell.caption, cellWidth, 0);
+      if (button == marked) return std::string(kReverse) + (colour ? ColumnColour(column) : "") + text + kReset;
+      return Paint(text, ColumnColour(column), colour);
     });
   }
   return text;

@@ -21,8 +21,9 @@ int DisplayWidth(const std::string& utf8);
 // the program's pages, so it fits an 80-column terminal) and ended by a
 // newline. Hidden cells are blanks. With colour, ANSI colours follow the
 // window: the Sunday column red, the Saturday column green, the rest and the
-// heading blue.
-std::string PageText(const MonthPage& page, bool colour);
+// heading blue. The cell of button `marked` (today's, when the page shows
+// today; −1 for none) is shown in reverse video, as cal(1) marks today.
+std::string PageText(const MonthPage& page, bool colour, int marked = -1);
 
 // PageJson: {"heading":"...","cells":[{"button":0,"visible":true,"caption":" 1 [初五]"},
 // ...]} with the 42 cells btnDay00 ... btnDay41 in order. Strings are escaped

@@ -9,8 +9,10 @@ namespace velmora {
 
 // What the command takes from its surroundings, so that tests can set it.
 struct CliEnvironment {
-  int currentYear = 2000;   // the local clock's year and month, for the default page
+  int currentYear = 2000;   // the local clock's date: the default page, --day, today's mark
   int currentMonth = 1;
+  int currentDay = 1;
+  bool terminal = false;    // standard output is a terminal: today is marked on pages
   bool colour = false;      // standard output is a terminal and NO_COLOR is not set
   unsigned threads = 1;     // worker threads for a range of years
 };

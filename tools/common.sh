@@ -19,7 +19,7 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-NATIVE_PACKAGES=(g++ cmake make googletest libgtest-dev libbenchmark-dev)
+NATIVE_PACKAGES=(g++ cmake make googletest libgtest-dev libbenchmark-dev python3-icalendar)
 WINDOWS_PACKAGES=(mingw-w64 wine wine64 fonts-wine xvfb fonts-wqy-zenhei imagemagick xdotool)
 
 # Configures and builds a tree: configure_and_build DIR [cmake options...].

@@ -1,0 +1,149 @@
+#include "cli/icalendar.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "calendar/julian.h"
+#include "ui/texts.h"
+
+namespace velmora {
+namespace {
+
+constexpr size_t kMaxOctets = 75;
+
+// The export's one time stamp. DTSTAMP is required in every event; a fixed
+// value keeps two exports of the same years identical byte for byte.
+const char* const kStamp = "20250101T000000Z";
+const char* const kUidDomain = "@velmora";
+const char* const kCalendarName = "Velmora 农历";
+const char* const kTermCategory = "节气";
+const char* const kFestivalCategory = "节日";
+const char* const kMonthCategory = "农历月";
+const char* const kFirstDayOfMonth = "初一";
+const char* const kLunarPrefix = "农历 ";
+const char* const kTermInstantPrefix = "交节 ";
+
+struct Event {
+  double day;
+  int rank;  // order of events of one day: terms, then the month's first day, then festivals
+  std::string uid, summary, description, categories;
+};
+
+// YYYYMMDD of a civil day number.
+std::string IcsDate(double dayNumber) {
+  const CivilDateTime t = CivilDateTimeOf(dayNumber);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d%02d%02d", t.year, t.month, t.day);
+  return text;
+}
+
+std::string MonthKey(double number) {
+  const int n = static_cast<int>(number);
+  char key[8];
+  std::snprintf(key, sizeof key, "%02d%s", n, number != n ? "L" : "");
+  return key;
+}
+
+std::vector<Event> EventsOfYear(const CalendarSpan& span, int year) {
+  std::vector<Event> events;
+  const LunarYearData& data = span.Year(year);
+  const std::vector<double>& instants = span.termInstants[static_cast<size_t>(year - span.first)];
+  const std::vector<FestivalDay> festivals = FestivalsOf(span, year);
+  const std::string y = std::to_string(year);
+
+  for (size_t k = 0; k < data.termDays.size(); ++k) {
+    const double day = data.termDays[k];
+    char uid[48];
+    std::snprintf(uid, sizeof uid, "%d-term-%02zu%s", year, k, kUidDomain);
+    std::string categories = kTermCategory;
+    for (const FestivalDay& f : festivals)
+      if (f.term == static_cast<int>(k)) categories += std::string(",") + kFestivalCategory;
+    events.push_back({day, 0, uid, SolarTermNames[k],
+                      kTermInstantPrefix + DateText(day) + " " + TimeOfDayText(instants[k]) + " (" + ZoneName(year) + ")\n" +
+                          kLunarPrefix + LunarDateText(LunarDateOf(span, day)),
+                      categories});
+  }
+  const double jan1 = DayNumberOfDate(year, 1, 1), dec31 = DayNumberOfDate(year, 12, 31);
+  auto m = std::lower_bound(span.months.begin(), span.months.end(), jan1,
+                            [](const LunarMonth& month, double day) { return month.firstDay < day; });
+  for (; m != span.months.end() && m->firstDay <= dec31; ++m) {
+    events.push_back({m->firstDay, 1, "lunar-" + std::to_string(m->year) + "-month-" + MonthKey(m->number) + kUidDomain,
+                      LunarMonthName(m->number) + kFirstDayOfMonth,
+                      kLunarPrefix + LunarDateText({m->year, m->number, 1}), kMonthCategory});
+  }
+  int rank = 2;
+  for (const FestivalDay& f : festivals) {
+    if (f.term >= 0) continue;  // the term's event carries it
+    events.push_back({f.day, rank++, "lunar-" + std::to_string(f.lunarYear) + "-" + f.key + kUidDomain, f.name,
+                      kLunarPrefix + LunarDateText(LunarDateOf(span, f.day)), kFestivalCategory});
+  }
+  std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+    return a.day != b.day ? a.day < b.day : a.rank < b.rank;
+  });
+  return events;
+}
+
+}  // namespace
+
+std::string IcsFoldLine(const std::string& line) {
+  std::string folded;
+  size_t pos = 0;
+  size_t room = kMaxOctets;
+  while (line.size() - pos > room) {
+    size_t cut = pos + room;
+    // Back up to the first byte of a UTF-8 sequence.
+    while (cut > pos && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    if (cut == pos) cut = pos + room;  // not UTF-8: cut where the octets end
+    folded.append(line, pos, cut - pos);
+    folded += "\r\n ";
+    pos = cut;
+    room = kMaxOctets - 1;
+  }
+  folded.append(line, pos, std::string::npos);
+  folded += "\r\n";
+  return folded;
+}
+
+std::string IcsEscapeText(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    switch (c) {
+      case '\\': escaped += "\\\\"; break;
+      case ';': escaped += "\\;"; break;
+      case ',': escaped += "\\,"; break;
+      case '\n': escaped += "\\n"; break;
+      default: escaped += c;
+    }
+  }
+  return escaped;
+}
+
+void WriteIcs(const CalendarSpan& span, std::ostream& out) {
+  const auto write = [&out](const std::string& line) { out << IcsFoldLine(line); };
+  write("BEGIN:VCALENDAR");
+  write("VERSION:2.0");
+  write("PRODID:-//Velmora//velmora-cal//ZH");
+  write("CALSCALE:GREGORIAN");
+  write(std::string("NAME:") + IcsEscapeText(kCalendarName));
+  write(std::string("X-WR-CALNAME:") + IcsEscapeText(kCalendarName));
+  for (int year = span.first; year <= span.last; ++year) {
+    std::string text;
+    for (const Event& e : EventsOfYear(span, year)) {
+      text += IcsFoldLine("BEGIN:VEVENT");
+      text += IcsFoldLine("UID:" + e.uid);
+      text += IcsFoldLine(std::string("DTSTAMP:") + kStamp);
+      text += IcsFoldLine("DTSTART;VALUE=DATE:" + IcsDate(e.day));
+      text += IcsFoldLine("DTEND;VALUE=DATE:" + IcsDate(e.day + 1.0));
+      text += IcsFoldLine("SUMMARY:" + IcsEscapeText(e.summary));
+      text += IcsFoldLine("DESCRIPTION:" + IcsEscapeText(e.description));
+      text += IcsFoldLine("CATEGORIES:" + e.categories);
+      text += IcsFoldLine("TRANSP:TRANSPARENT");
+      text += IcsFoldLine("END:VEVENT");
+    }
+    out << text;
+  }
+  write("END:VCALENDAR");
+}
+
+}  // namespace velmora

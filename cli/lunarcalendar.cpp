@@ -1,0 +1,278 @@
+#include "cli/lunarcalendar.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+#include "calendar/julian.h"
+#include "ui/texts.h"
+
+namespace velmora {
+namespace {
+
+const std::array<const char*, 12> kZodiacAnimals = {"鼠", "牛", "虎", "兔", "龙", "蛇",
+                                                    "马", "羊", "猴", "鸡", "狗", "猪"};
+
+// The festivals on fixed lunar dates of ordinary (not leap) months.
+struct LunarFestival {
+  const char* name;
+  const char* key;
+  int month, day;
+};
+const LunarFestival kLunarFestivals[] = {
+    {"春节", "chunjie", 1, 1},  {"元宵", "yuanxiao", 1, 15},  {"端午", "duanwu", 5, 5},
+    {"七夕", "qixi", 7, 7},     {"中元", "zhongyuan", 7, 15}, {"中秋", "zhongqiu", 8, 15},
+    {"重阳", "chongyang", 9, 9}, {"腊八", "laba", 12, 8},
+};
+const char* const kNewYearsEve = "除夕";
+const char* const kNewYearsEveKey = "chuxi";
+
+// The festivals on the days of solar terms (SolarTermNames indices).
+struct TermFestival {
+  const char* name;
+  const char* key;
+  int term;
+};
+const TermFestival kTermFestivals[] = {{"清明", "qingming", 6}, {"冬至", "dongzhi", 23}};
+
+const char* const kYearSuffix = "年";
+const char* const kMeanTime = "116°25' E mean time";
+const char* const kUtcPlus8 = "UTC+8";
+
+std::string MonthLabel(int month, bool leap) {
+  return std::string(leap ? "L" : "") + std::to_string(month) + " (" +
+         LunarMonthName(month + (leap ? 0.5 : 0.0)) + ")";
+}
+
+std::string OutsideRange(int year, const std::string& month, int day) {
+  return "lunar date " + std::to_string(year) + " " + month + " " + std::to_string(day) +
+         " is outside the computable range (" + DateText(DayNumberOfDate(kFirstCalendarYear, 1, 1)) +
+         " to " + DateText(DayNumberOfDate(kLastCalendarYear, 12, 31)) + ")";
+}
+
+}  // namespace
+
+void ForEachIndex(int count, unsigned threads, const std::function<void(int)>& fn) {
+  threads = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(std::max(count, 1))));
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int i = next++; i < count; i = next++) fn(i);
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+}
+
+double LunarMonthInProgress(const LunarYearData& data, double previousSolstice) {
+  if (data.prevNewMoonDay <= DayNumberOf(previousSolstice)) return 11.0;
+  return data.monthNumbers.front() == 12.0 ? 11.5 : 12.0;
+}
+
+double CalendarSpan::FirstDay() const { return DayNumberOfDate(first, 1, 1); }
+double CalendarSpan::LastDay() const { return DayNumberOfDate(last, 12, 31); }
+
+CalendarSpan ComputeSpan(int first, int last, unsigned threads) {
+  CalendarSpan span;
+  span.first = first;
+  span.last = last;
+  // The year before the span numbers the month in progress on its 1 January.
+  const int from = std::max(kFirstCalendarYear, first - 1);
+  const int count = last - from + 1;
+  std::vector<LunarYearData> data(static_cast<size_t>(count));
+  std::vector<std::vector<double>> instants(static_cast<size_t>(count));
+  std::vector<double> solstices(static_cast<size_t>(count));
+  ForEachIndex(count, threads, [&](int i) {
+    const auto k = static_cast<size_t>(i);
+    // BuildLunarYear in its two steps, keeping the term instants in between.
+    AssembleLunarYear(static_cast<int16_t>(from + i), data[k], solstices[k]);
+    instants[k] = data[k].termDays;
+    RoundToDayNumbers(data[k].newMoonDays);
+    RoundToDayNumbers(data[k].termDays);
+  });
+
+  // Join the months: each year adds the months that begin in it, and the
+  // month in progress on its 1 January only when no year before listed it
+  // (the first year, or a new moon in the last seconds of 31 December,
+  // which no year's list holds).
+  std::vector<LunarMonth>& months = span.months;
+  for (int i = 0; i < count; ++i) {
+    const int year = from + i;
+    const LunarYearData& d = data[static_cast<size_t>(i)];
+    if (months.empty() || d.prevNewMoonDay > months.back().firstDay)
+      months.push_back({year - 1, LunarMonthInProgress(d, solstices[static_cast<size_t>(i)]), d.prevNewMoonDay});
+    for (size_t k = 0; k < d.newMoonDays.size(); ++k) {
+      const double number = d.monthNumbers[k];
+      months.push_back({number == 1.0 ? year : months.back().year, number, d.newMoonDays[k]});
+    }
+  }
+  // The months of the year before the span: only the one in progress on its 1 January stays.
+  const double firstDay = span.FirstDay();
+  const auto inProgress = std::upper_bound(months.begin(), months.end(), firstDay,
+                                           [](double day, const LunarMonth& m) { return day < m.firstDay; });
+  months.erase(months.begin(), inProgress - 1);
+
+  const size_t skip = static_cast<size_t>(first - from);
+  span.years.assign(std::make_move_iterator(data.begin() + static_cast<long>(skip)),
+                    std::make_move_iterator(data.end()));
+  span.termInstants.assign(std::make_move_iterator(instants.begin() + static_cast<long>(skip)),
+                           std::make_move_iterator(instants.end()));
+  return span;
+}
+
+int MonthIndexOf(const CalendarSpan& span, double day) {
+  if (!(day >= span.FirstDay() && day <= span.LastDay())) return -1;
+  const auto after = std::upper_bound(span.months.begin(), span.months.end(), day,
+                                      [](double d, const LunarMonth& m) { return d < m.firstDay; });
+  return static_cast<int>(after - span.months.begin()) - 1;
+}
+
+LunarDate LunarDateOf(const CalendarSpan& span, double day) {
+  const int k = MonthIndexOf(span, day);
+  if (k < 0) return {};
+  const LunarMonth& m = span.months[static_cast<size_t>(k)];
+  return {m.year, m.number, static_cast<int>(day - m.firstDay) + 1};
+}
+
+bool DayOfLunarDate(const CalendarSpan& span, int year, int month, bool leap, int day, double& dayNumber,
+                    std::string& why) {
+  const std::vector<LunarMonth>& months = span.months;
+  const double wanted = month + (leap ? 0.5 : 0.0);
+  const std::string label = MonthLabel(month, leap);
+  // The months of the lunar year that the span holds, [begin, end).
+  const auto byYear = [](const LunarMonth& m, int y) { return m.year < y; };
+  const auto begin = static_cast<size_t>(std::lower_bound(months.begin(), months.end(), year, byYear) - months.begin());
+  size_t end = begin;
+  while (end < months.size() && months[end].year == year) ++end;
+  const bool knownFromStart = begin < end && months[begin].number == 1.0;
+  const bool knownToEnd = end < months.size();
+
+  for (size_t k = begin; k < end; ++k) {
+    if (months[k].number != wanted) continue;
+    if (k + 1 < months.size()) {
+      const int length = static_cast<int>(months[k + 1].firstDay - months[k].firstDay);
+      if (day > length) {
+        why = "lunar year " + std::to_string(year) + ", month " + label + " has " + std::to_string(length) +
+              " days";
+        return false;
+      }
+    }
+    // The last month of the span began on or before 31 December of `last`
+    // and the next begins after it; any of its days up to 31 December exists.
+    const double found = months[k].firstDay + day - 1;
+    if (found < span.FirstDay() || found > span.LastDay()) {
+      why = OutsideRange(year, (leap ? "L" : "") + std::to_string(month), day);
+      return false;
+    }
+    dayNumber = found;
+    return true;
+  }
+
+  // A leap month the year does not have: known when the ordinary month of
+  // that number is in the span with the month after it.
+  size_t ordinary = begin;
+  while (ordinary < end && months[ordinary].number != month) ++ordinary;
+  if (leap && ordinary < end && ordinary + 1 < months.size()) {
+    why = "lunar year " + std::to_string(year) + " has no leap month";
+    if (!(knownFromStart && knownToEnd)) {
+      why += " after month " + std::to_string(month);
+    } else {
+      for (size_t k = begin; k < end; ++k) {
+        if (months[k].number == std::trunc(months[k].number)) continue;
+        const int n = static_cast<int>(months[k].number);
+        why += " after month " + std::to_string(month) + "; its leap month is " + MonthLabel(n, true);
+      }
+    }
+    return false;
+  }
+  why = OutsideRange(year, (leap ? "L" : "") + std::to_string(month), day);
+  return false;
+}
+
+std::string SexagenaryName(int index) {
+  index = ((index % 60) + 60) % 60;
+  return std::string(HeavenlyStems[static_cast<size_t>(index % 10)]) +
+         EarthlyBranches[static_cast<size_t>(index % 12)];
+}
+
+int SexagenaryIndexOfYear(int year) { return ((year - 1984) % 60 + 60) % 60; }
+
+int SexagenaryIndexOfDay(double dayNumber) {
+  return static_cast<int>((static_cast<long long>(dayNumber) + 49) % 60);
+}
+
+std::string ZodiacAnimal(int branch) { return kZodiacAnimals[static_cast<size_t>(((branch % 12) + 12) % 12)]; }
+
+std::string LunarMonthName(double number) {
+  int n = 0;
+  const std::string leap = SplitMonthNumber(number, n);
+  return leap + ChineseNumber(n, kLunarMonthName) + kMonthSuffix;
+}
+
+std::string LunarDateText(const LunarDate& date) {
+  const int g = SexagenaryIndexOfYear(date.year);
+  return SexagenaryName(g) + kYearSuffix + " (" + ZodiacAnimal(g % 12) + ") " + LunarMonthName(date.month) +
+         LunarDayName(date.day);
+}
+
+std::vector<FestivalDay> FestivalsOf(const CalendarSpan& span, int year) {
+  std::vector<FestivalDay> festivals;
+  const LunarYearData& data = span.Year(year);
+  const std::vector<LunarMonth>& months = span.months;
+  const double last = DayNumberOfDate(year, 12, 31);
+  for (double day = DayNumberOfDate(year, 1, 1); day <= last; day += 1.0) {
+    const auto k = static_cast<size_t>(MonthIndexOf(span, day));
+    const LunarMonth& month = months[k];
+    const int lunarDay = static_cast<int>(day - month.firstDay) + 1;
+    for (const LunarFestival& f : kLunarFestivals)
+      if (month.number == f.month && lunarDay == f.day) festivals.push_back({day, f.name, f.key, month.year, -1});
+    // The eve of 正月初一 (never the last day of the span: 正月 begins after 20 January).
+    if (k + 1 < months.size() && months[k + 1].number == 1.0 && months[k + 1].firstDay == day + 1.0)
+      festivals.push_back({day, kNewYearsEve, kNewYearsEveKey, month.year, -1});
+    for (const TermFestival& f : kTermFestivals)
+      if (data.termDays[static_cast<size_t>(f.term)] == day)
+        festivals.push_back({day, f.name, f.key, month.year, f.term});
+  }
+  return festivals;
+}
+
+std::vector<std::string> LunarCalendarTexts() {
+  std::vector<std::string> texts(kZodiacAnimals.begin(), kZodiacAnimals.end());
+  for (const LunarFestival& f : kLunarFestivals) texts.emplace_back(f.name);
+  for (const TermFestival& f : kTermFestivals) texts.emplace_back(f.name);
+  for (const char* t : {kNewYearsEve, kYearSuffix, kMeanTime, kUtcPlus8}) texts.emplace_back(t);
+  for (int n = 2; n <= 25; ++n) texts.push_back(LunarMonthName(n / 2.0));
+  for (int g = 0; g < 60; ++g) texts.push_back(SexagenaryName(g));
+  return texts;
+}
+
+std::string ZoneName(int year) { return ZoneOffsetForYear(year) == kUtcPlus8Offset ? kUtcPlus8 : kMeanTime; }
+
+std::string DateText(double dayNumber) {
+  const CivilDateTime t = CivilDateTimeOf(dayNumber);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.year, t.month, t.day);
+  return text;
+}
+
+std::string TimeOfDayText(double instant) {
+  const int minutes = static_cast<int>(std::floor((instant + 0.5 - DayNumberOf(instant)) * 1440.0));
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60, minutes % 60);
+  return text;
+}
+
+double DayNumberOfDate(int year, int month, int day) {
+  return DateToJulianDay(static_cast<int16_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day),
+                         12.0);
+}
+
+int DaysInGregorianMonth(int year, int month) {
+  static const int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leapYear = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leapYear ? 29 : kLengths[month - 1];
+}
+
+}  // namespace velmora
