@@ -18,6 +18,14 @@ namespace velmora {
 //   inside it. A window of 9 days costs 26 evaluations.
 double SolarLongitudeInstant(double a, double b, double target);
 
+// SolarLongitudeCurvature: the bound K on |d^2 L / dt^2|, L the measure of
+// ApparentSolarLongitude, that SolarLongitudeInstant relies on.
+//   returned: degrees per day squared
+// Notes: twice the sum, term by term, of amplitude x frequency^2 over the
+//   solar series and the nutation in longitude, plus 1e-6 for the rest
+//   (solarterms.cpp gives the derivation).
+double SolarLongitudeCurvature();
+
 // SolarTermsOfYear: the December solstice of year − 1 and the 24 terms of year,
 // as civil julian days (TT + ZoneOffsetForYear(year), no ΔT).
 //   returned: previousSolstice; terms, resized to exactly 24 entries; entry i
