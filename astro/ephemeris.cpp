@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/constants.h"
 #include "astro/solarkernel.h"
 
 namespace velmora {
@@ -9,12 +10,8 @@ namespace {
 
 using solar::GiantPlanet;
 using solar::kGiantPlanets;
-using solar::kJ2000;
 using solar::kSolarSeries;
 using solar::SolarTerm;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kTwoPi = 6.283185307179586;
 
 // The ephemeris' cache, one per thread (in the single-threaded program it
 // behaves as one process-wide cache). lastInstant 0.0 means "not set up";

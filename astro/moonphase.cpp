@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "astro/constants.h"
 #include "calendar/julian.h"
 
 namespace velmora {
 namespace {
-
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // Reduces an angle in degrees by whole turns toward zero (a negative angle
 // stays negative; its sine is unaffected) and converts it to radians.

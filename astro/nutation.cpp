@@ -2,6 +2,7 @@
 // and the mean and true obliquity of the ecliptic.
 
 #include "astro/nutation.h"
+#include "astro/constants.h"
 #include "astro/nutationkernel.h"
 #include "astro/sincos.h"
 
@@ -11,8 +12,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586;
 
 // Reduces an angle to [0, 2pi): the remainder after truncated division has
 // the sign of the angle, so a negative remainder is moved up one revolution.
@@ -29,15 +28,9 @@ double Cubic(double T, double c0, double c1, double c2, double c3) {
 
 }  // namespace
 
-// FundamentalArguments
-//   Purpose:  Delaunay arguments l, l', F, D, Om at T.
-//   Given:    T Julian centuries of TT from J2000.0.
-//   Returned: l, lp, F, D, Om in radians, each in [0, 2pi).
-//   Notes:    the coefficients are the 1980 theory's polynomials, given there
-//             in arcseconds and whole revolutions (for example
-//             l = 485866.733" + (1325r + 715922.633") T + 31.310" T^2
-//             + 0.064" T^3), converted to radians.
-//   Reference: Seidelmann 1982; Explanatory Supplement (1992), 3.222.
+// The coefficients are the 1980 theory's polynomials, given there in
+// arcseconds and whole revolutions (for example l = 485866.733" + (1325r +
+// 715922.633") T + 31.310" T^2 + 0.064" T^3), converted to radians.
 void FundamentalArguments(double T, double& l, double& lp, double& F, double& D,
                           double& Om) {
   // Mean anomaly of the Moon.
@@ -234,14 +227,6 @@ Coefficients LongitudeRates() { return {kLongitudeRate, kLongitudeRateEntry, 14}
 Coefficients ObliquityTerms() { return {kObliquityTerm, kObliquityTermEntry, 64}; }
 Coefficients ObliquityRates() { return {kObliquityRate, kObliquityRateEntry, 8}; }
 
-// CompleteArgumentTable
-//   Purpose:  entries 5..105 of the argument table from entries 0..4.
-//   Notes:    everything by
-//             cos(A+B) = cA cB - sA sB, sin(A+B) = sA cB + cA sB,
-//             cos(A-B) = cA cB + sA sB, sin(A-B) = sA cB - cA sB,
-//             the four products formed once per step. The loop is unrolled
-//             so that every index is a constant.
-//   Reference: standard angle-addition identities.
 namespace {
 
 // Entries 0..4 of the argument table: the sines and cosines of l, l', 2F, D
@@ -258,6 +243,11 @@ void BuildBaseArguments(double T, double (&s)[kEntryCount], double (&c)[kEntryCo
   s[4] = std::sin(Om);  c[4] = std::cos(Om);
 }
 
+// Entries 5..105 of the argument table from entries 0..4, everything by
+//   cos(A+B) = cA cB - sA sB, sin(A+B) = sA cB + cA sB,
+//   cos(A-B) = cA cB + sA sB, sin(A-B) = sA cB - cA sB,
+// the four products formed once per step. The loop is unrolled so that every
+// index is a constant.
 __attribute__((always_inline)) inline void CompleteArgumentTableBody(double (&s)[kEntryCount],
                                                                     double (&c)[kEntryCount]) {
   // Appends A+B at entry n.
@@ -291,13 +281,10 @@ __attribute__((always_inline)) inline void CompleteArgumentTableBody(double (&s)
   }
 }
 
-// SumNutationSeries
-//   Purpose:  nutation in longitude and obliquity from a complete argument
-//             table at T.
-//   Notes:    the four sums run through their tables in stored order
-//             (smallest terms first); the rate sums are scaled by T before
-//             the constant sums are added. The loops are unrolled so that
-//             every index is a constant.
+// Nutation in longitude and obliquity from a complete argument table at T:
+// the four sums run through their tables in stored order (smallest terms
+// first); the rate sums are scaled by T before the constant sums are added.
+// The loops are unrolled so that every index is a constant.
 __attribute__((always_inline)) inline void SumNutationSeriesBody(double T, const double (&s)[kEntryCount],
                                                                 const double (&c)[kEntryCount], double& dpsi,
                                                                 double& deps) {
@@ -355,12 +342,6 @@ void NutationFromBaseArguments(fastmath::Path path, double T, double (&s)[kEntry
   }
 }
 
-// BuildArgumentTable
-//   Purpose:  sine and cosine of the 106 term arguments at T.
-//   Given:    T Julian centuries of TT from J2000.0.
-//   Returned: s, c  sine and cosine of each argument-table entry.
-//   Notes:    ten sine/cosine evaluations (entries 0..4); the angle-addition
-//             steps form the others.
 void BuildArgumentTable(double T, double (&s)[kEntryCount], double (&c)[kEntryCount]) {
   BuildBaseArguments(T, s, c);
   CompleteArgumentTableBody(s, c);
@@ -368,15 +349,8 @@ void BuildArgumentTable(double T, double (&s)[kEntryCount], double (&c)[kEntryCo
 
 }  // namespace nutation_tables
 
-// NutationSeries
-//   Purpose:  nutation in longitude and obliquity, full 1980 series.
-//   Given:    T Julian centuries of TT from J2000.0.
-//   Returned: dpsi, deps in arcseconds.
-//   Notes:    the four sums run through their tables in stored order
-//             (smallest terms first); the rate sums are scaled by T before
-//             the constant sums are added.
-//   Reference: Seidelmann 1982; Explanatory Supplement (1992), 3.222;
-//             Meeus, Astronomical Algorithms, ch. 22.
+// The baseline path of the shared kernel, from the ten directly evaluated
+// sines and cosines.
 void NutationSeries(double T, double& dpsi, double& deps) {
   using namespace nutation_tables;
   double s[kEntryCount];
@@ -385,19 +359,12 @@ void NutationSeries(double T, double& dpsi, double& deps) {
   NutationFromBaseArguments(fastmath::Path::kBaseline, T, s, c, dpsi, deps);
 }
 
-// NutationAndObliquity
-//   Purpose:  mean and true obliquity of the ecliptic and the nutation.
-//   Given:    jd Julian Ephemeris Day (TT).
-//   Returned: eps0, eps in degrees; dpsi, deps in arcseconds.
-//   Notes:    the nutation series dominates the cost and callers often ask
-//             for the same instant repeatedly, so its result is cached per
-//             thread. The cache is refreshed when it is empty or when jd is
-//             more than 0.000001 day from the previous call's jd; jd is
-//             recorded on every call, so a chain of calls each within
-//             0.000001 day of the one before keeps the first evaluation.
-//             The cache is thread_local so that threads do not share it.
-//   Reference: mean obliquity after Lieske et al. (1977), adopted by the IAU
-//             (1976); Meeus eq. 22.2; Explanatory Supplement (1992), 3.222.
+// The series dominates the cost and callers often ask for the same instant
+// repeatedly, so its result is cached per thread (thread_local, so threads do
+// not share it). The cache is refreshed when it is empty or when jd is more
+// than 0.000001 day from the previous call's jd; jd is recorded on every call,
+// so a chain of calls each within 0.000001 day of the one before keeps the
+// first evaluation.
 void NutationAndObliquity(double jd, double& eps0, double& eps, double& dpsi,
                           double& deps) {
   struct NutationCache {

@@ -8,9 +8,8 @@
 
 namespace velmora {
 
-// FundamentalArguments
-//   Purpose:  the five Delaunay arguments on which the 1980 nutation series
-//             is built.
+// FundamentalArguments: the five Delaunay arguments on which the 1980 nutation
+// series is built.
 //   Given:    T   Julian centuries of TT from J2000.0 (JD 2451545.0).
 //   Returned: l   mean anomaly of the Moon, radians in [0, 2pi)
 //             lp  mean anomaly of the Sun, radians in [0, 2pi)
@@ -24,34 +23,32 @@ namespace velmora {
 void FundamentalArguments(double T, double& l, double& lp, double& F, double& D,
                           double& Om);
 
-// NutationSeries
-//   Purpose:  nutation in longitude and in obliquity from the full 106-term
-//             1980 series.
+// NutationSeries: nutation in longitude and in obliquity from the full
+// 106-term 1980 series.
 //   Given:    T     Julian centuries of TT from J2000.0.
-//   Returned: dpsi  nutation in longitude, arcseconds
-//             deps  nutation in obliquity, arcseconds
+//   Returned: dpsiArcsec  nutation in longitude, arcseconds
+//             depsArcsec  nutation in obliquity, arcseconds
 //   Notes:    only ten sines and cosines are evaluated; the other 96 term
 //             arguments are formed by angle addition (see nutation.cpp).
 //   Reference: Seidelmann 1982; Explanatory Supplement (1992), table 3.222.1;
 //             Meeus, Astronomical Algorithms, ch. 22.
-void NutationSeries(double T, double& dpsi, double& deps);
+void NutationSeries(double T, double& dpsiArcsec, double& depsArcsec);
 
-// NutationAndObliquity
-//   Purpose:  mean and true obliquity of the ecliptic together with the
-//             nutation at an instant.
+// NutationAndObliquity: mean and true obliquity of the ecliptic together with
+// the nutation at an instant.
 //   Given:    jd    Julian Ephemeris Day (TT).
-//   Returned: eps0  mean obliquity, degrees
-//             eps   true obliquity (eps0 + deps), degrees
-//             dpsi  nutation in longitude, arcseconds
-//             deps  nutation in obliquity, arcseconds
+//   Returned: eps0Degrees  mean obliquity, degrees
+//             epsDegrees   true obliquity (eps0 + deps), degrees
+//             dpsiArcsec   nutation in longitude, arcseconds
+//             depsArcsec   nutation in obliquity, arcseconds
 //   Notes:    the nutation is kept in a one-entry per-thread cache. A call
 //             within 0.000001 day of the previous call on the same thread
 //             reuses the cached nutation (the obliquity is still computed for
 //             the new instant); every call records its jd as the previous one.
 //   Reference: mean obliquity, IAU 1980 (Lieske et al. 1977), as in Meeus
 //             eq. 22.2 and the Explanatory Supplement (1992), 3.222.
-void NutationAndObliquity(double jd, double& eps0, double& eps, double& dpsi,
-                          double& deps);
+void NutationAndObliquity(double jd, double& eps0Degrees, double& epsDegrees,
+                          double& dpsiArcsec, double& depsArcsec);
 
 // Read-only view of the tables behind NutationSeries, for checking them.
 namespace nutation_tables {
@@ -87,8 +84,7 @@ Coefficients LongitudeRates();  // 14 terms
 Coefficients ObliquityTerms();  // 64 terms
 Coefficients ObliquityRates();  // 8 terms
 
-// BuildArgumentTable
-//   Purpose:  sine and cosine of all 106 term arguments at T.
+// BuildArgumentTable: sine and cosine of all 106 term arguments at T.
 //   Given:    T  Julian centuries of TT from J2000.0.
 //   Returned: s, c  sine and cosine of each entry.
 //   Notes:    entries 0..4 are l, l', 2F, D, Om; 5..9 are 2l, 3l, 2l', 2D,

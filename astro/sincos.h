@@ -10,6 +10,8 @@
 
 #include <vector>
 
+#include "astro/constants.h"
+
 // Wider vector paths (AVX2, AVX-512) are chosen at run time on x86-64 Linux.
 // Not on Windows: mingw-w64 does not align the stack for spills of 256-bit
 // and wider registers.
@@ -41,9 +43,8 @@ Path CurrentPath();
 std::vector<Path> AvailablePaths();
 void UsePath(Path path);
 
-// kTwoPi: 2 pi rounded to a double, the turn by which the astronomy reduces
-// its angles.
-constexpr double kTwoPi = 6.283185307179586;
+// The turn by which the astronomy reduces its angles.
+using velmora::kTwoPi;
 
 // ReduceToTwoPi: r = std::fmod(x, kTwoPi), then r + kTwoPi if r < 0; the same
 // value to the last bit or one unit of it, at a fraction of the cost (the

@@ -3,13 +3,11 @@
 // them with the same operations.
 #pragma once
 
+#include "astro/constants.h"
 #include "astro/ephemeris.h"
 
 namespace velmora {
 namespace solar {
-
-constexpr double kJ2000 = 2451545.0;
-constexpr double kArcsecondsPerRadian = 206264.80624709636;
 
 // The solar series of Bretagnon and Simon (1986): l, amplitude of a longitude
 // term (1e-7 rad); r, amplitude of a distance term (1e-7 AU); alpha, phase
@@ -69,7 +67,7 @@ inline double MeanObliquity(double T) {
 
 // PrecessionAngles: zeta, z, theta (radians) of the IAU 1976 precession from
 // the mean equator and equinox of jd1 to those of jd2.
-// Reference: J. H. Lieske et al., A&A 58, 1 (1977); Meeus (21.2).
+//   Reference: J. H. Lieske et al., A&A 58, 1 (1977); Meeus (21.2).
 inline void PrecessionAngles(double jd1, double jd2, double& zeta, double& z, double& theta) {
   const double t1 = (jd1 - kJ2000) / 36525.0;
   const double t = (jd2 - jd1) / 36525.0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/constants.h"
 #include "astro/nutation.h"
 #include "astro/nutationkernel.h"
 #include "astro/sincos.h"
@@ -11,13 +12,7 @@
 namespace velmora {
 namespace {
 
-using solar::kArcsecondsPerRadian;
-using solar::kJ2000;
 constexpr double kSpeedOfLight = 173.14463348;  // AU per day
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kTwoPi = 6.283185307179586;
 
 constexpr int kTermCount = 50;
 constexpr int kPlanetCount = 4;

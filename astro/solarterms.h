@@ -9,18 +9,26 @@ namespace velmora {
 // SolarLongitudeInstant: the instant in [a, b] at which ApparentSolarLongitude
 // comes closest to target, by a golden-section search on
 // f(t) = |ApparentSolarLongitude(t) − target|.
-//   given:    a < b, window (julian days, TT); target (degrees)
-//   returned: the middle of the last bracket, no wider than 1/2880 day (30 s)
-// Notes: the window's end values take part in each comparison, so that for the
+//   Given:    a < b, window (julian days, TT); target (degrees)
+//   Returned: the middle of the last bracket, no wider than 1/2880 day (30 s)
+//   Notes: the window's end values take part in each comparison, so that for the
 //   targets 0 and 360 the jump of f at the December solstice stays inside the
 //   bracket. When the target instant lies outside the window, the search
 //   converges on the end where f is smaller and returns an instant about 10 s
 //   inside it. A window of 9 days costs 26 evaluations.
 double SolarLongitudeInstant(double a, double b, double target);
 
+// SolarLongitudeCurvature: the bound K on |d^2 L / dt^2|, L the measure of
+// ApparentSolarLongitude, that SolarLongitudeInstant relies on.
+//   Returned: degrees per day squared
+//   Notes: twice the sum, term by term, of amplitude x frequency^2 over the
+//   solar series and the nutation in longitude, plus 1e-6 for the rest
+//   (solarterms.cpp gives the derivation).
+double SolarLongitudeCurvature();
+
 // SolarTermsOfYear: the December solstice of year − 1 and the 24 terms of year,
 // as civil julian days (TT + ZoneOffsetForYear(year), no ΔT).
-//   returned: previousSolstice; terms, resized to exactly 24 entries; entry i
+//   Returned: previousSolstice; terms, resized to exactly 24 entries; entry i
 //             is the term at measure (i + 1) × 15°, sought in month i/2 + 1 on
 //             days 1..10 (i even) or 15..24 (i odd).
 void SolarTermsOfYear(int16_t year, double& previousSolstice, std::vector<double>& terms);

@@ -116,6 +116,67 @@ TEST(SolarTermsOfYear, December1927SolsticeInBothZones) {
   EXPECT_NEAR(difference, 860.0, 15.0);
 }
 
+// The golden-section search with every deviation evaluated in full: the
+// bounded search must take every decision it takes, so return the same bits.
+double PlainGoldenSection(double a, double b, double target) {
+  auto f = [target](double t) { return std::fabs(ApparentSolarLongitude(t) - target); };
+  const double g = (std::sqrt(5.0) - 1.0) * 0.5;
+  double fa = f(a), fb = f(b), d = (b - a) * g;
+  double c = b - d, e = a + d, fc = f(c), fe = f(e);
+  while (b - a > 1.0 / 2880) {
+    if ((fc < fe && fc < fa && fc < fb) || (fa < fe && fa < fc && fa < fb)) {
+      b = e, fb = fe, e = c, fe = fc, d = (b - a) * g, c = b - d, fc = f(c);
+    } else {
+      a = c, fa = fc, c = e, fc = fe, d = (b - a) * g, e = a + d, fe = f(e);
+    }
+  }
+  return (a + b) / 2;
+}
+
+TEST(SolarLongitudeInstant, TakesTheDecisionsOfThePlainSearch) {
+  struct Case {
+    int year, month, day, days;
+    double target;
+  };
+  const Case cases[] = {
+      {2004, 3, 15, 10, 90.0},   {2004, 9, 18, 9, 270.0},  // equinoxes, the wider error allowance
+      {1645, 6, 16, 9, 180.0},   {9999, 12, 15, 9, 360.0},
+      {2004, 1, 1, 9, 90.0},     {2004, 1, 1, 9, 10.0},    // target after, before the window
+      {9998, 1, 1, 9, 15.0},     {2033, 8, 20, 9, 240.0},
+  };
+  for (const Case& k : cases) {
+    const double a = CivilDay(k.year, k.month, k.day), b = a + k.days;
+    EXPECT_EQ(SolarLongitudeInstant(a, b, k.target), PlainGoldenSection(a, b, k.target))
+        << k.year << "-" << k.month << "-" << k.day << " target " << k.target;
+  }
+  // The December solstice, targets 0 and 360, from windows that put it at
+  // every place relative to the search's nodes, before and after the wrap of
+  // the measure, for a year of each of the last four millennia.
+  for (int year : {1927, 6506, 8000, 9999})
+    for (double shift = 0.0; shift < 9.0; shift += 0.25)
+      for (double target : {0.0, 360.0}) {
+        const double a = CivilDay(year, 12, 13) + shift, b = a + 9.0;
+        ASSERT_EQ(SolarLongitudeInstant(a, b, target), PlainGoldenSection(a, b, target))
+            << year << " shift " << shift << " target " << target;
+      }
+}
+
+// The curvature bound has a factor of two to spare over the largest second
+// difference of the measure over the range (at 0.25 day the rounding adds
+// below 1e-7 degree/day^2).
+TEST(SolarLongitudeInstant, CurvatureBoundHoldsWithAFactorOfTwo) {
+  const double h = 0.25;
+  double largest = 0.0;
+  for (double t = CivilDay(1645, 1, 1); t < CivilDay(10000, 12, 31); t += 3.7) {
+    const double l0 = ApparentSolarLongitude(t - h), l1 = ApparentSolarLongitude(t),
+                 l2 = ApparentSolarLongitude(t + h);
+    const double second = (std::remainder(l2 - l1, 360.0) - std::remainder(l1 - l0, 360.0)) / (h * h);
+    largest = std::max(largest, std::fabs(second));
+  }
+  EXPECT_GT(largest, 4e-4);  // the equation of the centre alone gives 5.7e-4
+  EXPECT_LT(2.0 * largest, SolarLongitudeCurvature());
+}
+
 TEST(SolarLongitudeInstant, TargetOutsideTheWindowEndsAbout10SecondsInside) {
   const double a = CivilDay(2004, 1, 1), b = CivilDay(2004, 1, 10);
   // The March equinox lies after the window: the search ends near b.

@@ -1,20 +1,29 @@
 // Every year of the supported range, 1645 to 9999: the invariants of the lunar
-// year, and a digest of each year's data compared with the record in
-// tests/data/lunar-years.digest (made by the straightforward implementation
-// before any optimisation; every optimisation must leave it unchanged).
+// year, and two records that every optimisation must leave unchanged:
+//   tests/data/lunar-years.digest     a digest of each year's data (made by the
+//                                     straightforward implementation);
+//   tests/data/lunar-instants.digest  a digest of the exact bits of every instant
+//                                     the year's computation reads.
+// The range is finite, so comparing all of it on every vector path is an
+// exhaustive check, not a sample.
 //
-// VELMORA_WRITE_DIGESTS=<file> writes the digests of the current code instead.
+// VELMORA_WRITE_DIGESTS=<file> and VELMORA_WRITE_INSTANTS=<file> write the
+// records of the current code instead.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "astro/moonphase.h"
 #include "astro/sincos.h"
+#include "astro/solarterms.h"
 #include "calendar/julian.h"
 #include "calendar/lunaryear.h"
 
@@ -83,24 +92,99 @@ std::string CheckInvariants(int year, const LunarYearData& d) {
   return why.str();
 }
 
+// Runs work(worker's data, index) for every year index of the range, on all cores.
+void ForEachYear(const std::function<void(LunarYearData&, int)>& work) {
+  const int count = kLastYear - kFirstYear + 1;
+  std::atomic<int> next{0};
+  auto run = [&] {
+    LunarYearData data;
+    for (int i = next++; i < count; i = next++) work(data, i);
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < std::max(2u, std::thread::hardware_concurrency()); ++t) pool.emplace_back(run);
+  run();
+  for (auto& t : pool) t.join();
+}
+
 // Computes every year of the range on all cores: its digest, and what it breaks.
 void ComputeRange(std::vector<uint64_t>& digests, std::vector<std::string>& faults) {
   const int count = kLastYear - kFirstYear + 1;
   digests.assign(count, 0);
   faults.assign(count, std::string());
-  std::atomic<int> next{0};
-  auto work = [&] {
-    LunarYearData data;
-    for (int i = next++; i < count; i = next++) {
-      BuildLunarYear(static_cast<int16_t>(kFirstYear + i), data);
-      faults[i] = CheckInvariants(kFirstYear + i, data);
-      digests[i] = Digest(kFirstYear + i, data);
+  ForEachYear([&](LunarYearData& data, int i) {
+    BuildLunarYear(static_cast<int16_t>(kFirstYear + i), data);
+    faults[i] = CheckInvariants(kFirstYear + i, data);
+    digests[i] = Digest(kFirstYear + i, data);
+  });
+}
+
+// FNV-1a over the 64 bits of every instant that BuildLunarYear(year) reads,
+// sought by the public functions with the arguments BuildLunarYear passes:
+// the December solstice of year - 1 and the 24 terms; the new moons from the
+// end of that solstice's day to the end of the year, and those 25..35 days
+// before the first; and of year + 1 the instants the look-ahead can read (its
+// two December solstices, the new moons from the start of the first one's
+// day, the principal terms 1, 3 and 5), for every year, whether it looks
+// ahead or not. Folded to 32 bits: a changed instant passes unseen with a
+// chance of 2^-32 per year.
+uint32_t InstantDigest(int year) {
+  uint64_t h = 1469598103934665603ull;
+  auto add = [&h](double v) {
+    uint64_t x;
+    std::memcpy(&x, &v, sizeof x);
+    for (int byte = 0; byte < 8; ++byte) {
+      h ^= (x >> (8 * byte)) & 0xff;
+      h *= 1099511628211ull;
     }
   };
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < std::max(2u, std::thread::hardware_concurrency()); ++t) pool.emplace_back(work);
-  work();
-  for (auto& t : pool) t.join();
+  auto addAll = [&add](const std::vector<double>& list) {
+    add(static_cast<double>(list.size()));
+    for (double v : list) add(v);
+  };
+  const auto y = static_cast<int16_t>(year), next = static_cast<int16_t>(year + 1);
+  double w0;
+  std::vector<double> terms, moons, before;
+  SolarTermsOfYear(y, w0, terms);
+  add(w0);
+  addAll(terms);
+  NewMoonsBetween(std::trunc(w0 + 0.5) + 0.5, DateToJulianDay(y, 12, 31, 23.999), moons);
+  addAll(moons);
+  NewMoonsBetween(moons[0] - 35, moons[0] - 25, before);
+  addAll(before);
+  const double w1Again = SolarTermInstant(next, -1);
+  add(w1Again);
+  NewMoonsBetween(std::trunc(w1Again - 0.5) + 0.5, DateToJulianDay(next, 12, 31, 23.999), moons);
+  addAll(moons);
+  for (int index : {23, 1, 3, 5}) add(SolarTermInstant(next, index));
+  return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
+std::vector<uint32_t> ComputeInstantDigests() {
+  std::vector<uint32_t> digests(kLastYear - kFirstYear + 1);
+  ForEachYear([&digests](LunarYearData&, int i) { digests[i] = InstantDigest(kFirstYear + i); });
+  return digests;
+}
+
+// The record's format: '#' comment lines, then lines of a first year and the
+// hexadecimal digests of up to ten years from it.
+constexpr int kDigestsPerLine = 10;
+
+std::vector<uint32_t> ReadInstantRecord() {
+  std::vector<uint32_t> record(kLastYear - kFirstYear + 1, 0);
+  std::ifstream file(std::string(VELMORA_TEST_DATA) + "/lunar-instants.digest");
+  std::string line;
+  int read = 0;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    int year;
+    fields >> year;
+    uint32_t digest;
+    for (; year >= kFirstYear && year <= kLastYear && fields >> std::hex >> digest; ++year, ++read)
+      record[year - kFirstYear] = digest;
+  }
+  if (read != kLastYear - kFirstYear + 1) record.clear();
+  return record;
 }
 
 TEST(WholeRange, EveryYearKeepsItsInvariantsAndItsRecordedDays) {
@@ -138,26 +222,35 @@ TEST(WholeRange, EveryYearKeepsItsInvariantsAndItsRecordedDays) {
   EXPECT_EQ(differing, 0);
 }
 
-// Every vector path of the sine and cosine kernel the processor runs (the
-// widest is the default) computes the same days as the narrowest.
-TEST(WholeRange, EveryVectorPathComputesTheSameDays) {
+// Every vector path the processor runs (the widest is the default), each
+// forced in turn, computes every instant of the range to the recorded bit.
+TEST(WholeRange, EveryVectorPathComputesTheRecordedInstants) {
+  if (const char* out = std::getenv("VELMORA_WRITE_INSTANTS")) {
+    const std::vector<uint32_t> digests = ComputeInstantDigests();
+    std::ofstream file(out);
+    file << "# lunar-year instants: first year, then the digests (FNV-1a over the\n"
+            "# instants' bits, folded to 32 bits) of ten years from it\n";
+    for (size_t i = 0; i < digests.size(); ++i) {
+      if (i % kDigestsPerLine == 0) file << (i ? "\n" : "") << std::dec << kFirstYear + static_cast<int>(i);
+      file << ' ' << std::hex << digests[i];
+    }
+    file << '\n';
+    return;
+  }
+  const std::vector<uint32_t> record = ReadInstantRecord();
+  ASSERT_FALSE(record.empty()) << "the record of instants is missing or incomplete";
   const std::vector<fastmath::Path> paths = fastmath::AvailablePaths();
-  std::vector<uint64_t> reference, digests;
-  std::vector<std::string> faults;
-  fastmath::UsePath(fastmath::Path::kBaseline);
-  ComputeRange(reference, faults);
   for (fastmath::Path path : paths) {
-    if (path == fastmath::Path::kBaseline) continue;
     fastmath::UsePath(path);
-    ComputeRange(digests, faults);
+    const std::vector<uint32_t> digests = ComputeInstantDigests();
     int differing = 0;
     for (size_t i = 0; i < digests.size(); ++i)
-      if (digests[i] != reference[i] && ++differing <= 20)
-        ADD_FAILURE() << "path " << static_cast<int>(path) << ": " << kFirstYear + static_cast<int>(i);
-    EXPECT_EQ(differing, 0);
+      if (digests[i] != record[i] && ++differing <= 20)
+        ADD_FAILURE() << "path " << static_cast<int>(path) << ": " << kFirstYear + static_cast<int>(i)
+                      << " differs from the record";
+    EXPECT_EQ(differing, 0) << "path " << static_cast<int>(path);
   }
   fastmath::UsePath(paths.back());
-  if (paths.size() == 1) GTEST_SKIP() << "only the baseline path runs here";
 }
 
 }  // namespace
