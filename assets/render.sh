@@ -35,7 +35,7 @@ convert "$tmp"/icon-16-rgba.png "$tmp"/icon-20-rgba.png "$tmp"/icon-24-rgba.png 
 
 # --- about-box medallion: drawn at 4x, reduced to 80 x 80 ----------------------
 rsvg-convert -w 320 -h 320 medallion.svg -o "$tmp/medallion-320.png"
-convert "$tmp/medallion-320.png" -background '#D4D0C8' -alpha remove -alpha off \
+convert "$tmp/medallion-320.png" -background '#F0F0F0' -alpha remove -alpha off \
         -filter Lanczos -resize 80x80 -unsharp 0x0.6+0.6+0 \
         -strip -sampling-factor 1x1 -quality 92 medallion.jpg
 
@@ -43,6 +43,6 @@ convert "$tmp/medallion-320.png" -background '#D4D0C8' -alpha remove -alpha off 
 rsvg-convert -w 169 -h 42 title.svg -o "$tmp/title.png"
 convert "$tmp/title.png" -background white -alpha remove -alpha off -type TrueColor BMP3:title.bmp
 rsvg-convert -w 148 -h 32 banner.svg -o "$tmp/banner.png"
-convert "$tmp/banner.png" -background '#D4D0C8' -alpha remove -alpha off -type TrueColor BMP3:banner.bmp
+convert "$tmp/banner.png" -background '#F0F0F0' -alpha remove -alpha off -type TrueColor BMP3:banner.bmp
 
 identify velmora.ico tray.ico medallion.jpg title.bmp banner.bmp

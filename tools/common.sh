@@ -37,11 +37,14 @@ configure_and_build() {
 
 # The Wine prefix lives inside the Windows build tree. Its settings: Chinese
 # fonts for "宋体"/SimSun and the UI fonts (menus), Wine's own Tahoma and
-# Marlett (caption buttons), and a virtual desktop with a taskbar and a
+# Marlett (caption buttons; the bold Tahoma of captions linked as well), and a virtual desktop with a taskbar and a
 # notification area, in which GUI tests run deterministically.
 setup_wine() {
   export WINEPREFIX=$BUILD/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  if [ ! -f "$WINEPREFIX/.velmora-ready" ]; then
+  # The marker holds the version of these settings: a prefix made with older
+  # ones is set up again.
+  local version=2
+  if [ "$(cat "$WINEPREFIX/.velmora-ready" 2>/dev/null)" != "$version" ]; then
     echo "== making the Wine prefix"
     mkdir -p "$WINEPREFIX"
     wine wineboot -i >/dev/null 2>&1
@@ -50,7 +53,7 @@ setup_wine() {
       wine reg add "$key" /v "$f" /t REG_SZ /d "WenQuanYi Zen Hei" /f >/dev/null 2>&1
     done
     local link='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
-    for f in Tahoma 'MS Shell Dlg' 'MS Shell Dlg 2'; do
+    for f in Tahoma 'Tahoma Bold' 'MS Shell Dlg' 'MS Shell Dlg 2'; do
       wine reg add "$link" /v "$f" /t REG_MULTI_SZ /d 'wqy-zenhei.ttc,WenQuanYi Zen Hei' /f >/dev/null 2>&1
     done
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
@@ -59,7 +62,7 @@ setup_wine() {
     cp /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     wineserver -k 2>/dev/null || true
     wineserver -w
-    touch "$WINEPREFIX/.velmora-ready"
+    echo "$version" > "$WINEPREFIX/.velmora-ready"
   fi
 }
 

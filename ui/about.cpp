@@ -57,7 +57,9 @@ TfrmAbout::TfrmAbout() : TForm("frmAbout") {
   Panel1->BevelOuter = bvLowered;
 
   Label2 = Make<TLabel>(this, "Label2");
-  Label2->SetBounds(8, 109, 156, 24);
+  // Two lines of 12-pixel text; 30 high rather than 24, so that the second
+  // line also fits in fonts with more leading than SimSun's.
+  Label2->SetBounds(8, 109, 156, 30);
   Label2->WordWrap = true;
   Label2->SetCaption(kAboutNotice);
 

@@ -37,7 +37,7 @@ const char* const kAboutAuthorLabel = "作者：";
 const char* const kAboutClose = "关闭";
 const char* const kAboutAuthor = "维墨组";
 const char* const kAboutAuthorLink = "mailto:team@velmora.example";
-const char* const kAboutNotice = "本程序依 MIT 许可发布，可自由使用，不附任何担保。";
+const char* const kAboutNotice = "本程序依 MIT 许可发布，\n可自由使用，不附任何担保。";
 
 const char* const kHeadEra = "公元";
 const char* const kHeadYear = "年";

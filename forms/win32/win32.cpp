@@ -212,7 +212,8 @@ void Peer::Place() {
     SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), Scale(c.Height(), dpi) - 6);
     SendMessageW(hwnd_, CB_SETITEMHEIGHT, 0, Scale(16, dpi));
   }
-  if (dynamic_cast<const TImage*>(&c)) {
+  if (auto* image = dynamic_cast<const TImage*>(&c); image && !image->Center) {
+    // Shown at the picture's own size, which the control has taken.
     SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return;
   }

@@ -13,11 +13,15 @@
 //                         end, then ends it; prints the answer and whether
 //                         the icon is still in the notification area
 //   probe exitrequest     asks the running copy to end (as the uninstaller does)
+//   probe startup N EXE   starts EXE N times: the time from the process's
+//                         creation to its first page on screen, and the median
 #include <windows.h>
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -172,6 +176,46 @@ bool ShellHasIcon(HWND owner) {
 
 HWND TrayOwner() { return FindWindowW(L"TTrayIconWindow", nullptr); }
 
+// Starts the program n times; each time, the time from the process's creation
+// to its first complete page on screen (the main window visible with its
+// heading), then asks it to end and waits. Prints each time and the median.
+int Startup(int n, const char* exe) {
+  std::vector<double> ms;
+  const UINT exitRequest = RegisterWindowMessageW(L"Velmora.ExitRequest");
+  for (int i = 0; i < n; ++i) {
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    LARGE_INTEGER f, t0, t1;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&t0);
+    std::string cmdline = std::string("\"") + exe + "\"";
+    if (!CreateProcessA(nullptr, cmdline.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+      return 1;
+    bool shown = false;
+    while (!shown) {
+      HWND main = Main();
+      if (main && IsWindowVisible(main)) {
+        HWND panCal = GetWindow(main, GW_CHILD);
+        HWND heading = panCal ? Find(panCal, L"Static") : nullptr;
+        shown = heading && !TextOf(heading).empty();
+      }
+      QueryPerformanceCounter(&t1);
+      if (!shown && (t1.QuadPart - t0.QuadPart) > 30 * f.QuadPart) return 1;
+      if (!shown) Sleep(1);
+    }
+    ms.push_back(1000.0 * static_cast<double>(t1.QuadPart - t0.QuadPart) / static_cast<double>(f.QuadPart));
+    std::printf("start %d: %.0f ms\n", i + 1, ms.back());
+    SendMessageW(App(), exitRequest, 0, 0);
+    WaitForSingleObject(pi.hProcess, 10000);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+  }
+  std::sort(ms.begin(), ms.end());
+  std::printf("median %.0f ms\n", ms[ms.size() / 2]);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -207,6 +251,7 @@ int main(int argc, char** argv) {
     std::printf("queryendsession=%d icon=%d\n", ok ? 1 : 0, ShellHasIcon(owner) ? 1 : 0);
     return 0;
   }
+  if (cmd == "startup" && argc > 3) return Startup(std::atoi(argv[2]), argv[3]);
   if (cmd == "exitrequest") {
     HWND app = App();
     if (!app) return 1;

@@ -349,6 +349,14 @@ TEST_F(Window, NoGrowthOverManyChangesAndOneChangeIsFast) {
 }
 
 TEST_F(Window, NoGrowthOverHideShowAndAboutBoxes) {
+  // Once first, so that what is made once and kept (the about box's fonts
+  // and brushes) is in the census before.
+  frmMain->m_Hide->Click();
+  frmMain->m_Show->Click();
+  frmMain->m_About->Click();
+  Pump();  // painted once
+  frmAbout->Button1->Click();
+  Pump();
   const Census before = Take();
   for (int i = 0; i < 1000; ++i) {
     frmMain->m_Hide->Click();
