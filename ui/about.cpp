@@ -1,5 +1,6 @@
 #include "ui/about.h"
 
+#include "ui/main.h"
 #include "ui/texts.h"
 
 namespace velmora {
@@ -14,9 +15,7 @@ TfrmAbout::TfrmAbout() : TForm("frmAbout") {
   SetClientSize(274, 141);
   Position = poOwnerFormCenter;
   Color = clBtnFace;
-  Font.Name = kUiFontName;
-  Font.Height = -12;
-  Font.Color = clWindowText;
+  Font = UiFont(clWindowText);
   IconResource = "MAINICON";
 
   Image1 = Make<TImage>(this, "Image1");
@@ -43,9 +42,7 @@ TfrmAbout::TfrmAbout() : TForm("frmAbout") {
   lblAuthor->SetBounds(224, 80, 36, 12);
   lblAuthor->Cursor = crHandPoint;
   lblAuthor->ParentFont = false;
-  lblAuthor->Font.Name = kUiFontName;
-  lblAuthor->Font.Height = -12;
-  lblAuthor->Font.Color = clBlue;
+  lblAuthor->Font = UiFont(clBlue);
   lblAuthor->Font.Underline = true;
   lblAuthor->Transparent = true;
   lblAuthor->SetCaption(kAboutAuthor);

@@ -16,6 +16,8 @@ namespace {
 constexpr int kFirstYear = 1645;
 constexpr int kLastYear = 9999;
 
+}  // namespace
+
 forms::TFont UiFont(forms::TColor color) {
   forms::TFont font;
   font.Name = kUiFontName;
@@ -23,8 +25,6 @@ forms::TFont UiFont(forms::TColor color) {
   font.Color = color;
   return font;
 }
-
-}  // namespace
 
 TfrmMain::TfrmMain() : TForm("frmMain") {
   using namespace forms;

@@ -10,6 +10,9 @@
 
 namespace velmora {
 
+// The windows' font: 12-pixel "宋体" in a colour.
+forms::TFont UiFont(forms::TColor color);
+
 class TfrmMain : public forms::TForm {
  public:
   TfrmMain();

@@ -1,3 +1,4 @@
+#include "cli/runcal.h"  // tests/cli
 #include "cli/velmoracal.h"
 
 #include <gtest/gtest.h>
@@ -6,23 +7,6 @@
 
 namespace velmora {
 namespace {
-
-struct Result {
-  int code;
-  std::string out, err;
-};
-
-Result RunCal(const std::vector<std::string>& args, CliEnvironment env = {}) {
-  std::ostringstream out, err;
-  const int code = RunVelmoraCal(args, out, err, env);
-  return {code, out.str(), err.str()};
-}
-
-size_t Count(const std::string& text, const std::string& piece) {
-  size_t n = 0;
-  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-  return n;
-}
 
 TEST(VelmoraCal, BadUsageGivesOneLineNamingTheArgumentAndExit2) {
   struct Case {
