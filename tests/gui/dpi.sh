@@ -12,7 +12,7 @@ status=0
 for dpi in 120 144; do
   wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
   echo "== $dpi dpi"
-  wine "$tests" --gtest_brief=1 \
+  VELMORA_EXPECT_DPI=$dpi wine "$tests" --gtest_brief=1 \
     --gtest_filter='Window.ApplicationWindowAndForms:Window.NothingIsClippedAtThisDpi:Window.OneChange*' \
     2>/dev/null || status=1
 done

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +148,10 @@ TEST_F(Window, ApplicationWindowAndForms) {
   HDC dc = GetDC(nullptr);
   const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
   ReleaseDC(nullptr, dc);
+  // dpi.sh runs these tests at the dpi it names.
+  if (const char* expected = std::getenv("VELMORA_EXPECT_DPI")) {
+    EXPECT_EQ(dpi, std::atoi(expected));
+  }
   EXPECT_EQ(client.right, MulDiv(467, dpi, 96));
   EXPECT_EQ(client.bottom, MulDiv(239, dpi, 96));
   EXPECT_EQ(Text(HandleOf(*frmMain)), "Velmora");
