@@ -64,7 +64,7 @@ class TPopupMenu;
 class TTrayIcon;
 
 // What a control tells its peer after a property has changed.
-enum class Prop { Text, Visible, Enabled, Bounds, ItemIndex, Position, Picture };
+enum class Prop { Text, Visible, Enabled, Bounds, ItemIndex, Position };
 
 // The platform's side of one control (a real window).
 class ControlPeer {

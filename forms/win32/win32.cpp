@@ -263,8 +263,6 @@ void Peer::Update(Prop what) {
     case Prop::Position:
       SendMessageW(hwnd_, UDM_SETPOS32, 0, static_cast<TUpDown&>(control_).Position());
       break;
-    case Prop::Picture:
-      break;
   }
 }
 
