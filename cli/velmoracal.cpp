@@ -11,13 +11,14 @@
 #include "cli/pageview.h"
 #include "ui/monthpage.h"
 #include "ui/texts.h"
+#include "version.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kFirstYear = kFirstCalendarYear;
 constexpr int kLastYear = kLastCalendarYear;
-constexpr const char* kVersion = "velmora-cal 0.1.0";
+constexpr const char* kVersion = "velmora-cal " VELMORA_VERSION;
 
 // Labels of the lines of --day, and the suffixes of days.
 const char* const kGregorianLabel = "公历";
