@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The release files: the zip holds exactly the four files (the two programs
+# as built, README and LICENSE as CRLF text), and the programs and the
+# installer carry the project's version.
+# Needs WINEPREFIX. Usage: package.sh VERSION ZIP SETUP_EXE VERINFO_EXE
+set -u
+version=$1 zip=$2 setup=$3 verinfo_exe=$4
+failures=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+check() {
+  local what=$1; shift
+  if "$@"; then echo "ok    $what"; else echo "FAIL  $what"; failures=$((failures + 1)); fi
+}
+verinfo() { wine "$verinfo_exe" "$(winepath -w "$1")" 2>/dev/null | tr -d '\r'; }
+# Every line ends with CRLF: as many CRLF as LF, and at least one.
+crlf_text() {
+  local lf crlf
+  lf=$(tr -cd '\n' <"$1" | wc -c)
+  crlf=$(grep -c $'\r$' "$1")
+  [ "$lf" -gt 0 ] && [ "$lf" -eq "$crlf" ]
+}
+has() { grep -qxF -- "$2" <<<"$1"; }
+
+check "the zip lists exactly the four files" \
+  [ "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE.txt README.txt Velmora.exe velmora-cal.exe " ]
+unzip -q "$zip" -d "$work"
+check "README.txt is CRLF text" crlf_text "$work/README.txt"
+check "LICENSE.txt is CRLF text" crlf_text "$work/LICENSE.txt"
+check "  the MIT licence" grep -q "^MIT License" "$work/LICENSE.txt"
+
+cal_version=$(wine "$work/velmora-cal.exe" --version 2>/dev/null | tr -d '\r')
+check "velmora-cal --version: velmora-cal $version" [ "$cal_version" = "velmora-cal $version" ]
+
+info=$(verinfo "$work/Velmora.exe")
+echo "$info" | sed 's/^/      /'
+for line in "fixed.FileVersion=$version.0" "fixed.ProductVersion=$version.0" "FileVersion=$version" \
+            "ProductVersion=$version" "ProductName=Velmora" "OriginalFilename=Velmora.exe"; do
+  check "Velmora.exe: $line" has "$info" "$line"
+done
+check "Velmora.exe: a FileDescription" grep -q '^FileDescription=.' <<<"$info"
+
+info=$(verinfo "$setup")
+check "the installer: ProductVersion=$version" has "$info" "ProductVersion=$version"
+
+echo "$failures failed"
+[ "$failures" -eq 0 ]
