@@ -10,22 +10,10 @@ set -u
 velmora=$1 probe_exe=$2 cal_exe=$3
 failures=0
 pid=
+source "$(dirname "$0")/checks.sh"
 
-probe() { wine "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
 cal() { wine "$cal_exe" "$@" 2>/dev/null | tr -d '\r'; }
 
-# poll SECONDS COMMAND...: runs the command until it succeeds or time is up.
-poll() {
-  local end=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
-check() {
-  local what=$1; shift
-  if "$@"; then echo "ok    $what"; else echo "FAIL  $what"; failures=$((failures + 1)); fi
-}
 state_has() { probe state | grep -q -- "$1"; }
 page_is() { [ "$(probe page)" = "$(cal --json "$1" "$2")" ]; }
 page_becomes() { poll 10 page_is "$1" "$2"; }

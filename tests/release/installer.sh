@@ -12,6 +12,7 @@ set -u
 version=$1 setup=$2 probe_exe=$3
 failures=0
 pid=
+source "$(dirname "$0")/../gui/checks.sh"
 
 win_dir="C:\\velmora-release-test-$$"
 dir=$(winepath -u "$win_dir" 2>/dev/null)
@@ -20,25 +21,12 @@ shortcut="$programs/Velmora.lnk"
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 uninst_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora'
 
-probe() { wine "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
 # reg_value KEY NAME: prints the value's data; fails when there is none.
 reg_value() {
   wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
     sed -n "s/^ *$2 *REG_[A-Z_]* *//p" | grep .
 }
 
-# poll SECONDS COMMAND...: runs the command until it succeeds or time is up.
-poll() {
-  local end=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
-check() {
-  local what=$1; shift
-  if "$@"; then echo "ok    $what"; else echo "FAIL  $what"; failures=$((failures + 1)); fi
-}
 not() { ! "$@"; }
 
 # Everything the installer can leave, removed; also run before the test, in
