@@ -192,6 +192,13 @@ void CentreForm(TForm& form, HWND hwnd) {
   SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A control's rectangle in its parent at a dpi. Each edge is scaled on its
+// own, so that neighbours stay neighbours.
+RECT ScaledBounds(const TControl& c, int dpi) {
+  return RECT{Scale(c.Left(), dpi), Scale(c.Top(), dpi), Scale(c.Left() + c.Width(), dpi),
+              Scale(c.Top() + c.Height(), dpi)};
+}
+
 void Peer::Place() {
   const int dpi = Dpi();
   if (IsForm()) {
@@ -201,10 +208,9 @@ void Peer::Place() {
     return;
   }
   const TControl& c = control_;
-  // Each edge is scaled on its own, so that neighbours stay neighbours.
-  const int x = Scale(c.Left(), dpi), y = Scale(c.Top(), dpi);
-  const int w = Scale(c.Left() + c.Width(), dpi) - x;
-  int h = Scale(c.Top() + c.Height(), dpi) - y;
+  const RECT r = ScaledBounds(c, dpi);
+  const int x = r.left, y = r.top, w = r.right - r.left;
+  int h = r.bottom - r.top;
   if (auto* combo = dynamic_cast<const TComboBox*>(&c)) {
     // A drop-down list's window height includes its open list.
     h += Scale(16 * combo->DropDownCount + 4, dpi);
@@ -356,9 +362,7 @@ void PaintSpeedButtons(HWND hwnd, const TWinControl& container) {
     auto* b = dynamic_cast<const TSpeedButton*>(c);
     const Peer* peer = b ? PeerOf(*b) : nullptr;
     if (!peer) continue;
-    RECT r;
-    GetWindowRect(peer->Hwnd(), &r);
-    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+    const RECT r = ScaledBounds(*b, peer->Dpi());
     UnionRect(&bounds, &bounds, &r);
     buttons.emplace_back(r, b);
   }
