@@ -14,7 +14,6 @@ source "$(dirname "$0")/checks.sh"
 
 cal() { wine "$cal_exe" "$@" 2>/dev/null | tr -d '\r'; }
 
-state_has() { probe state | grep -q -- "$1"; }
 page_is() { [ "$(probe page)" = "$(cal --json "$1" "$2")" ]; }
 page_becomes() { poll 10 page_is "$1" "$2"; }
 icon_is() { [ "$(probe trayicon)" = "$1" ]; }
@@ -32,17 +31,6 @@ type_year() {
   keys End BackSpace BackSpace BackSpace BackSpace BackSpace
   xdotool type --delay 30 "$1"
   keys "$2"
-}
-start() {
-  wine "$velmora" >/dev/null 2>&1 &
-  pid=$!
-  poll 30 state_has shown=1
-}
-# Waits for the program to end; its exit code must be 0.
-ends_with_0() {
-  local end=$((SECONDS + 15))
-  while alive; do [ $SECONDS -ge $end ] && return 1; sleep 0.1; done
-  wait "$pid"
 }
 menu_open() { probe rect menu | grep -q .; }
 # Opens the icon's menu and clicks item N (0 show or hide, 1 about, 2 exit;
@@ -64,7 +52,7 @@ click_tray() {
 second_start() { timeout 30 wine "$velmora" >/dev/null 2>&1; }
 
 # --- the window and its navigation -------------------------------------------
-check "starts" start
+check "starts" start "$velmora"
 month=$(date +%-m) year=$(date +%Y)
 check "shows the current month ($month/$year)" page_becomes "$month" "$year"
 check "the edit shows the current year" state_has "year=$year"
@@ -139,11 +127,11 @@ tray_menu 2
 check "退出(&X) ends the program with 0, with the about box open" ends_with_0
 
 # --- how else it ends --------------------------------------------------------
-start
+start "$velmora"
 check "the session's end is granted, and the icon removed" \
   bash -c "[ \"\$(wine '$probe_exe' endsession 2>/dev/null | tr -d '\r')\" = 'queryendsession=1 icon=0' ]"
 check "  and the program ends with 0" ends_with_0
-start
+start "$velmora"
 probe exitrequest
 check "an exit request ends it with 0" ends_with_0
 

@@ -27,7 +27,6 @@ reg_value() {
     sed -n "s/^ *$2 *REG_[A-Z_]* *//p" | grep .
 }
 
-not() { ! "$@"; }
 
 # Everything the installer can leave, removed; also run before the test, in
 # case an earlier run was interrupted.
@@ -47,17 +46,6 @@ install() { timeout 120 wine "$setup" /S "$@" "/D=$win_dir" >/dev/null 2>&1; }
 # The uninstaller copies itself to the temporary folder and returns at once;
 # the copy does the work, so the result is polled for.
 uninstall() { timeout 60 wine "$dir/Uninstall.exe" /S >/dev/null 2>&1; }
-start() {
-  wine "$dir/Velmora.exe" >/dev/null 2>&1 &
-  pid=$!
-  poll 30 state_has shown=1
-}
-state_has() { probe state | grep -q -- "$1"; }
-# Waits for the program to end; its exit code must be 0.
-ends_with_0() {
-  poll 20 not kill -0 "$pid" || return 1
-  wait "$pid"
-}
 installed() {
   local f
   for f in Velmora.exe velmora-cal.exe README.txt LICENSE.txt Uninstall.exe; do
@@ -77,7 +65,7 @@ check "  the uninstall entry: version $version" [ "$(reg_value "$uninst_key" Dis
 check "  the uninstall entry: the folder" [ "$(reg_value "$uninst_key" InstallLocation)" = "$win_dir" ]
 check "  the installed velmora-cal.exe --version" \
   [ "$(wine "$dir/velmora-cal.exe" --version 2>/dev/null | tr -d '\r')" = "velmora-cal $version" ]
-check "the installed Velmora.exe starts and shows its window" start
+check "the installed Velmora.exe starts and shows its window" start "$dir/Velmora.exe"
 uninstall
 check "the silent uninstaller ends the running program with 0" ends_with_0
 check "  and leaves nothing: folder, shortcut, uninstall entry" poll 30 nothing_left
@@ -86,7 +74,7 @@ check "  nor a Run value" no_run_value
 # --- /AUTOSTART, an upgrade over a running copy, and the uninstaller ----------
 check "the silent installer with /AUTOSTART ends with 0" install /AUTOSTART
 check "  the Run value starts the installed program" run_value_is_program
-check "the installed program starts" start
+check "the installed program starts" start "$dir/Velmora.exe"
 check "installing again, over the running program, ends with 0" install
 check "  the running program was ended with 0" ends_with_0
 check "  the files are in place" installed
