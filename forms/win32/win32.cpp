@@ -1006,11 +1006,6 @@ HWND HandleOf(const TControl& control) {
   return p ? p->Hwnd() : nullptr;
 }
 
-HWND TrayWindowOf(const TTrayIcon& icon) {
-  auto* p = dynamic_cast<TrayIconPeer*>(icon.Peer());
-  return p ? p->Hwnd() : nullptr;
-}
-
 bool TrayIconShown(const TTrayIcon& icon) {
   auto* p = dynamic_cast<TrayIconPeer*>(icon.Peer());
   return p && p->Shown();

@@ -23,9 +23,6 @@ HWND ApplicationWindow();
 // The window of a control or form once realised, else null.
 HWND HandleOf(const TControl& control);
 
-// The hidden window that receives the tray icon's notifications.
-HWND TrayWindowOf(const TTrayIcon& icon);
-
 // Whether the tray icon is in the notification area now.
 bool TrayIconShown(const TTrayIcon& icon);
 
