@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "calendar/gregorian.h"
 #include "ui/about.h"
 #include "ui/monthpage.h"
 #include "ui/texts.h"
@@ -13,8 +14,8 @@ TfrmMain* frmMain = nullptr;
 
 namespace {
 
-constexpr int kFirstYear = 1645;
-constexpr int kLastYear = 9999;
+constexpr int kFirstYear = kFirstCalendarYear;
+constexpr int kLastYear = kLastCalendarYear;
 
 }  // namespace
 
