@@ -43,19 +43,7 @@ std::string MonthLabel(int month, bool leap) {
 
 }  // namespace
 
-std::string SexagenaryName(int index) {
-  index = ((index % 60) + 60) % 60;
-  return std::string(HeavenlyStems[static_cast<size_t>(index % 10)]) +
-         EarthlyBranches[static_cast<size_t>(index % 12)];
-}
-
 std::string ZodiacAnimal(int branch) { return kZodiacAnimals[static_cast<size_t>(((branch % 12) + 12) % 12)]; }
-
-std::string LunarMonthName(double number) {
-  int n = 0;
-  const std::string leap = SplitMonthNumber(number, n);
-  return leap + ChineseNumber(n, kLunarMonthName) + kMonthSuffix;
-}
 
 std::string LunarDateText(const LunarDate& date) {
   const int g = SexagenaryIndexOfYear(date.year);

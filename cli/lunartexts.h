@@ -8,17 +8,15 @@
 #include <vector>
 
 #include "calendar/lunarcalendar.h"
+#include "ui/texts.h"
 
 namespace velmora {
 
-// Texts. All of them are Simplified Chinese and representable in GBK.
-// SexagenaryName: the stem-branch name of cycle index 0..59 (0 = 甲子).
-std::string SexagenaryName(int index);
+// Texts. All of them are Simplified Chinese and representable in GBK. The
+// names of sexagenary years and lunar months are the month page's
+// (SexagenaryName, LunarMonthName in ui/texts.h).
 // ZodiacAnimal: the animal of earthly branch 0..11 (子 鼠 ... 亥 猪).
 std::string ZodiacAnimal(int branch);
-// LunarMonthName: 正月, 二月, ... 十月, 士月, 腊月; a leap month has 闰 before it
-// (闰六月). Month 11 keeps the name that the month page uses.
-std::string LunarMonthName(double number);
 // LunarDateText: e.g. 乙巳年 (蛇) 八月十五, 乙巳年 (蛇) 闰六月初一.
 std::string LunarDateText(const LunarDate& date);
 

@@ -58,7 +58,7 @@ struct LunarMonths {
   std::string CaptionText(size_t k) const {
     int n = 0;
     const std::string leap = SplitMonthNumber(numbers[k], n);
-    if (leap.empty()) return ChineseNumber(n, kLunarMonthName) + kMonthSuffix;
+    if (leap.empty()) return LunarMonthName(numbers[k]);
     return leap + ChineseNumber(n, kLunarMonthName);
   }
 
@@ -114,10 +114,8 @@ MonthPage ComposeMonthPage(int16_t year, int16_t month, const LunarYearData& dat
 
   // Sexagenary names of the year and of the year before.
   const int g = SexagenaryIndexOfYear(year);
-  const std::string gz = std::string(HeavenlyStems[static_cast<size_t>(g % 10)]) +
-                         EarthlyBranches[static_cast<size_t>(g % 12)];
-  const std::string pgz = std::string(HeavenlyStems[static_cast<size_t>((g + 59) % 10)]) +
-                          EarthlyBranches[static_cast<size_t>((g + 59) % 12)];
+  const std::string gz = SexagenaryName(g);
+  const std::string pgz = SexagenaryName(g + 59);
 
   // Heading: the Gregorian month, then the lunar month or months that begin in
   // it. A January before the lunar new year names the previous sexagenary year.

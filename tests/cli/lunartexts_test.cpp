@@ -87,11 +87,7 @@ TEST(LunarCalendar, TheDayInFull) {
   EXPECT_NE(RunCal({"--day"}, env).out.find("农历  丙午年 (马) 正月初一\n"), std::string::npos);
 }
 
-TEST(LunarCalendar, StemBranchNames) {
-  EXPECT_EQ(SexagenaryName(0), "甲子");
-  EXPECT_EQ(SexagenaryName(21), "乙酉");
-  EXPECT_EQ(SexagenaryName(54), "戊午");
-  EXPECT_EQ(SexagenaryName(59), "癸亥");
+TEST(LunarCalendar, LunarDatesInFull) {
   EXPECT_EQ(LunarDateText({2026, 1, 1}), "丙午年 (马) 正月初一");
   EXPECT_EQ(LunarDateText({2033, 11.5, 30}), "癸丑年 (牛) 闰士月三十");
 }
