@@ -21,6 +21,7 @@ constexpr int kLastYear = 9999;
 forms::TFont UiFont(forms::TColor color) {
   forms::TFont font;
   font.Name = kUiFontName;
+  font.Charset = 134;  // GB2312_CHARSET: the face's simplified Chinese glyphs
   font.Height = -12;
   font.Color = color;
   return font;
@@ -115,20 +116,26 @@ TfrmMain::TfrmMain() : TForm("frmMain") {
     }
   }
 
-  pmnCal = Menus.emplace_back(std::make_unique<TPopupMenu>("pmnCal")).get();
-  m_Show = MakeMenuItem(pmnCal, "m_Show", kMenuShow);
-  m_Hide = MakeMenuItem(pmnCal, "m_Hide", kMenuHide);
-  N6 = MakeMenuItem(pmnCal, "N6", kMenuSeparator);
-  m_About = MakeMenuItem(pmnCal, "m_About", kMenuAbout);
-  N7 = MakeMenuItem(pmnCal, "N7", kMenuSeparator);
-  m_Exit = MakeMenuItem(pmnCal, "m_Exit", kMenuExit);
+  pmnCal = Make<TPopupMenu>(this, "pmnCal");
+  m_Show = Make<TMenuItem>(pmnCal, "m_Show");
+  m_Show->Caption = kMenuShow;
+  m_Hide = Make<TMenuItem>(pmnCal, "m_Hide");
+  m_Hide->Caption = kMenuHide;
+  N6 = Make<TMenuItem>(pmnCal, "N6");
+  N6->Caption = kMenuSeparator;
+  m_About = Make<TMenuItem>(pmnCal, "m_About");
+  m_About->Caption = kMenuAbout;
+  N7 = Make<TMenuItem>(pmnCal, "N7");
+  N7->Caption = kMenuSeparator;
+  m_Exit = Make<TMenuItem>(pmnCal, "m_Exit");
+  m_Exit->Caption = kMenuExit;
   m_Show->Visible = false;
   m_Show->OnClick = [this] { m_ShowClick(); };
   m_Hide->OnClick = [this] { m_HideClick(); };
   m_About->OnClick = [this] { m_AboutClick(); };
   m_Exit->OnClick = [this] { m_ExitClick(); };
 
-  TrayIcon1 = TrayIcons.emplace_back(std::make_unique<TTrayIcon>("TrayIcon1")).get();
+  TrayIcon1 = Make<TTrayIcon>(this, "TrayIcon1");
   TrayIcon1->IconResource = "TRAYICON";  // the first image of ImageList1
   TrayIcon1->PopupMenu = pmnCal;
   TrayIcon1->OnMinimize = [this] { TrayIcon1Minimize(); };
@@ -202,15 +209,15 @@ void TfrmMain::edYearExit() {
 }
 
 void TfrmMain::edYearKeyDown(uint16_t& key) {
-  constexpr uint16_t kEnter = 13, kUp = 38, kDown = 40;
-  if (key == kEnter) {
+  using forms::vkDown, forms::vkReturn, forms::vkUp;
+  if (key == vkReturn) {
     cboMonth->SetFocus();
     key = 0;
     return;
   }
   int step = 0;
-  if (key == kUp && udYear->Position() < kLastYear) step = 1;
-  if (key == kDown && udYear->Position() > kFirstYear) step = -1;
+  if (key == vkUp && udYear->Position() < kLastYear) step = 1;
+  if (key == vkDown && udYear->Position() > kFirstYear) step = -1;
   if (step == 0) return;
   udYear->SetPosition(udYear->Position() + step);
   FYear = udYear->Position();
