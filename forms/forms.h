@@ -1,5 +1,5 @@
 // A small form and control library in the manner of a desktop framework: an
-// application object, forms, and the controls Velmora's windows use.
+// application object, forms, and the controls of a desktop program's windows.
 //
 // Every control keeps its properties in plain members and raises its events
 // through std::function handler members. Without a platform (the native
