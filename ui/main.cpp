@@ -117,18 +117,17 @@ TfrmMain::TfrmMain() : TForm("frmMain") {
   }
 
   pmnCal = Make<TPopupMenu>(this, "pmnCal");
-  m_Show = Make<TMenuItem>(pmnCal, "m_Show");
-  m_Show->Caption = kMenuShow;
-  m_Hide = Make<TMenuItem>(pmnCal, "m_Hide");
-  m_Hide->Caption = kMenuHide;
-  N6 = Make<TMenuItem>(pmnCal, "N6");
-  N6->Caption = kMenuSeparator;
-  m_About = Make<TMenuItem>(pmnCal, "m_About");
-  m_About->Caption = kMenuAbout;
-  N7 = Make<TMenuItem>(pmnCal, "N7");
-  N7->Caption = kMenuSeparator;
-  m_Exit = Make<TMenuItem>(pmnCal, "m_Exit");
-  m_Exit->Caption = kMenuExit;
+  const auto item = [this](const char* name, const char* caption) {
+    TMenuItem* made = Make<TMenuItem>(pmnCal, name);
+    made->Caption = caption;
+    return made;
+  };
+  m_Show = item("m_Show", kMenuShow);
+  m_Hide = item("m_Hide", kMenuHide);
+  N6 = item("N6", kMenuSeparator);
+  m_About = item("m_About", kMenuAbout);
+  N7 = item("N7", kMenuSeparator);
+  m_Exit = item("m_Exit", kMenuExit);
   m_Show->Visible = false;
   m_Show->OnClick = [this] { m_ShowClick(); };
   m_Hide->OnClick = [this] { m_HideClick(); };

@@ -46,12 +46,18 @@ class PanelPeer : public WinPeer {
   TPanel& panel_;
 };
 
-class LabelPeer : public WinPeer {
+// Labels and pictures: static controls, clicked when they report it.
+class StaticPeer : public WinPeer {
  public:
-  LabelPeer(Win32Platform& platform, TLabel& label) : WinPeer(platform, label, nullptr), label_(label) {}
+  using WinPeer::WinPeer;
   void Command(WORD code) override {
     if (code == STN_CLICKED) control_.Click();
   }
+};
+
+class LabelPeer : public StaticPeer {
+ public:
+  LabelPeer(Win32Platform& platform, TLabel& label) : StaticPeer(platform, label, nullptr), label_(label) {}
   HBRUSH StaticColors(HDC dc) override {
     if (label_.Transparent) return WinPeer::StaticColors(dc);
     SetTextColor(dc, ColorRef(label_.EffectiveFont().Color));
@@ -73,12 +79,9 @@ class LabelPeer : public WinPeer {
   TLabel& label_;
 };
 
-class ImagePeer : public WinPeer {
+class ImagePeer : public StaticPeer {
  public:
-  ImagePeer(Win32Platform& platform, TImage& image) : WinPeer(platform, image, nullptr), image_(image) {}
-  void Command(WORD code) override {
-    if (code == STN_CLICKED) control_.Click();
-  }
+  ImagePeer(Win32Platform& platform, TImage& image) : StaticPeer(platform, image, nullptr), image_(image) {}
   void Place() override {
     if (image_.Center) return WinPeer::Place();
     // Shown at the picture's own size, which the control has taken.
