@@ -83,6 +83,11 @@ Var ElevatedAccount
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW SetTitle
 !insertmacro MUI_PAGE_FINISH
+; NSIS's Chinese texts for this page have blanks before "。" and after the
+; folder's label; ours have none.
+!define MUI_PAGE_HEADER_SUBTEXT "$(UnConfirmSubtitle)"
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "$(UnConfirmTop)"
+!define MUI_UNCONFIRMPAGE_TEXT_LOCATION "$(UnConfirmFolder)"
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW un.SetTitle
 !insertmacro MUI_UNPAGE_CONFIRM
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW un.SetTitle
@@ -102,6 +107,12 @@ LangString LicenceAccept ${EN} "If you accept the terms of the licence, click I 
 LangString LicenceAccept ${ZH} "如果你接受许可证的条款，请点击“我接受”继续。只有接受这些条款才能安装 Velmora。"
 LangString ElevatedNote ${EN} "Setup runs as administrator: Velmora will be installed for the account $ElevatedAccount only."
 LangString ElevatedNote ${ZH} "安装程序正以管理员身份运行：Velmora 将只安装给账户 $ElevatedAccount。"
+LangString UnConfirmSubtitle ${EN} "Remove Velmora from your computer."
+LangString UnConfirmSubtitle ${ZH} "从本机卸载 Velmora。"
+LangString UnConfirmTop ${EN} "Velmora will be uninstalled from the following folder. Click Uninstall to start the uninstallation."
+LangString UnConfirmTop ${ZH} "将从以下文件夹卸载 Velmora。点击“卸载”开始卸载。"
+LangString UnConfirmFolder ${EN} "Uninstalling from:"
+LangString UnConfirmFolder ${ZH} "卸载目录："
 LangString AutostartName ${EN} "Start with Windows"
 LangString AutostartName ${ZH} "开机时启动"
 LangString AutostartDesc ${EN} "Starts Velmora each time you sign in to Windows. You can end it from its icon in the notification area."
