@@ -75,6 +75,7 @@ Var ElevatedAccount
 ; title ("Velmora Setup "); each page's show function writes the title again.
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW LicenceShow
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
+!define MUI_COMPONENTSPAGE_TEXT_COMPLIST "$(ComponentsList)"
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW SetTitle
 !insertmacro MUI_PAGE_COMPONENTS
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW SetTitle
@@ -83,8 +84,8 @@ Var ElevatedAccount
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW SetTitle
 !insertmacro MUI_PAGE_FINISH
-; NSIS's Chinese texts for this page have blanks before "。" and after the
-; folder's label; ours have none.
+; NSIS's Chinese texts for this page (and the components page's label) have
+; blanks before "。" and after the labels; ours have none.
 !define MUI_PAGE_HEADER_SUBTEXT "$(UnConfirmSubtitle)"
 !define MUI_UNCONFIRMPAGE_TEXT_TOP "$(UnConfirmTop)"
 !define MUI_UNCONFIRMPAGE_TEXT_LOCATION "$(UnConfirmFolder)"
@@ -113,6 +114,8 @@ LangString UnConfirmTop ${EN} "Velmora will be uninstalled from the following fo
 LangString UnConfirmTop ${ZH} "将从以下文件夹卸载 Velmora。点击“卸载”开始卸载。"
 LangString UnConfirmFolder ${EN} "Uninstalling from:"
 LangString UnConfirmFolder ${ZH} "卸载目录："
+LangString ComponentsList ${EN} "Select components to install:"
+LangString ComponentsList ${ZH} "选定安装的组件："
 LangString AutostartName ${EN} "Start with Windows"
 LangString AutostartName ${ZH} "开机时启动"
 LangString AutostartDesc ${EN} "Starts Velmora each time you sign in to Windows. You can end it from its icon in the notification area."
