@@ -4,6 +4,7 @@
 //                   control with a text, "ID=TEXT" (the page's controls too;
 //                   1 Next/Install, 2 Cancel, 1037/1038 the header, 1256 the
 //                   footer, 1040 the page's top text)
+//   dialog next     presses its Next (or I Agree) button
 //   dialog cancel   presses its Cancel button
 // The window is the visible top-level dialog whose title begins with
 // "Velmora". Both exit with 1 when there is none, so that a test can poll.
@@ -117,11 +118,11 @@ int main(int argc, char** argv) {
     PrintControls(setup);
     return 0;
   }
-  if (cmd == "cancel") {
-    HWND cancel = GetDlgItem(setup, IDCANCEL);
-    PostMessageW(setup, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
+  if (cmd == "cancel" || cmd == "next") {
+    const int id = cmd == "cancel" ? IDCANCEL : IDOK;
+    PostMessageW(setup, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(setup, id)));
     return 0;
   }
-  std::fprintf(stderr, "usage: dialog texts|cancel|limited COMMAND-LINE\n");
+  std::fprintf(stderr, "usage: dialog texts|next|cancel|limited COMMAND-LINE\n");
   return 2;
 }

@@ -124,7 +124,21 @@ first_page() {
     check "  the note: runs as administrator, installs for $account" \
       shows_part "^1038=.*${admin_word[$lang]}.*$account"
   fi
+  [ "$how" = limited ] || next_page "$lang"
   check "  Cancel ends it" cancel
+}
+# next_page LANG: I Agree leads to the components page, in the same language.
+declare -A components_header components_label
+components_header[zh]="选择组件"  components_header[en]="Choose Components"
+components_label[zh]="选定安装的组件："  components_label[en]="Select components to install:"
+on_components() { read_texts && shows_part "^1022="; }
+next_page() {
+  local lang=$1
+  wine "$dialog_exe" next >/dev/null 2>&1
+  check "  I Agree: the components page is up" poll 30 on_components || return
+  check "  header ${components_header[$lang]}, label ${components_label[$lang]}" \
+    eval 'shows "1037=${components_header[$lang]}" && shows "1022=${components_label[$lang]}"'
+  check "  title ${title[$lang]}; no text ends in a blank" eval 'shows "title=${title[$lang]}" && no_trailing_blank'
 }
 for case in "zh_CN.UTF-8 zh" "zh_SG.UTF-8 zh" "zh_TW.UTF-8 zh" "en_US.UTF-8 en" "de_DE.UTF-8 en"; do
   first_page $case
