@@ -1,6 +1,6 @@
 ; The Velmora installer: a 64-bit, per-user install that needs no
 ; administrator rights. Built by the "installer" target of the Windows tree:
-;   makensis -DVERSION=0.1.0 -DSTAGE=<folder with the four files>
+;   makensis -INPUTCHARSET UTF8 -DVERSION=0.1.0 -DSTAGE=<folder with the four files>
 ;            -DICON=<velmora.ico> -DOUTFILE=<setup.exe> velmora.nsi
 ;
 ; Command line (besides NSIS's own /S and /D=FOLDER, which must come last):
@@ -11,6 +11,16 @@
 ; its uninstall entry under HKCU, and, when chosen, a Run value under HKCU.
 ; The uninstaller removes exactly these. A running copy of Velmora is asked to
 ; end (through its own exit message) before files are replaced or removed.
+;
+; Installer and uninstaller speak Simplified Chinese or English. NSIS picks
+; the language table whose LANGID equals the user's UI language
+; (GetUserDefaultUILanguage), then one with the same primary language, then
+; the first one: Chinese for zh-CN, zh-SG and every other Chinese locale,
+; English for everything else. The licence is shown as it is, in English.
+;
+; The output is reproducible: nothing here reads the clock, and the build
+; gives the staged files one fixed time (SOURCE_DATE_EPOCH), the time that
+; File stores for each of them.
 
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -44,19 +54,118 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 the Velmora team
 !include "Sections.nsh"
 !include "LogicLib.nsh"
 
+; The footer shows ours, not NSIS's build string.
+BrandingText "${APP} ${VERSION}"
+
+; The account the installer runs as, when it runs elevated ("Run as
+; administrator", or started by an elevated program); empty otherwise. An
+; elevated installer still installs per user, but for the account it runs
+; as, which may not be the one signed in: the first page says so.
+Var ElevatedAccount
+
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_COMPONENTSPAGE_NODESC
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Velmora.exe"
+!define MUI_CUSTOMFUNCTION_GUIINIT SetBranding
+!define MUI_CUSTOMFUNCTION_UNGUIINIT un.SetBranding
+!define MUI_LICENSEPAGE_TEXT_TOP "$(LicenceIntro)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LicenceAccept)"
 
+; MUI2 gives every page the caption " ", which NSIS appends to the window's
+; title ("Velmora Setup "); each page's show function writes the title again.
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW LicenceShow
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
+!define MUI_COMPONENTSPAGE_TEXT_COMPLIST "$(ComponentsList)"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW SetTitle
 !insertmacro MUI_PAGE_COMPONENTS
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW SetTitle
 !insertmacro MUI_PAGE_DIRECTORY
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW SetTitle
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW SetTitle
 !insertmacro MUI_PAGE_FINISH
+; NSIS's Chinese texts for this page (and the components page's label) have
+; blanks before "。" and after the labels; ours have none.
+!define MUI_PAGE_HEADER_SUBTEXT "$(UnConfirmSubtitle)"
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "$(UnConfirmTop)"
+!define MUI_UNCONFIRMPAGE_TEXT_LOCATION "$(UnConfirmFolder)"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.SetTitle
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.SetTitle
 !insertmacro MUI_UNPAGE_INSTFILES
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.SetTitle
+!insertmacro MUI_UNPAGE_FINISH
+
+; The first language is the one for every UI language without a table here.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+
+!define EN ${LANG_ENGLISH}
+!define ZH ${LANG_SIMPCHINESE}
+LangString LicenceIntro ${EN} "Velmora is free software under the MIT licence, whose text follows (in English)."
+LangString LicenceIntro ${ZH} "Velmora 是自由软件，以 MIT 许可证发布。许可证原文（英文）如下。"
+LangString LicenceAccept ${EN} "If you accept the terms of the licence, click I Agree to continue. You must accept them to install Velmora."
+LangString LicenceAccept ${ZH} "如果你接受许可证的条款，请点击“我接受”继续。只有接受这些条款才能安装 Velmora。"
+LangString ElevatedNote ${EN} "Setup runs as administrator: Velmora will be installed for the account $ElevatedAccount only."
+LangString ElevatedNote ${ZH} "安装程序正以管理员身份运行：Velmora 将只安装给账户 $ElevatedAccount。"
+LangString UnConfirmSubtitle ${EN} "Remove Velmora from your computer."
+LangString UnConfirmSubtitle ${ZH} "从本机卸载 Velmora。"
+LangString UnConfirmTop ${EN} "Velmora will be uninstalled from the following folder. Click Uninstall to start the uninstallation."
+LangString UnConfirmTop ${ZH} "将从以下文件夹卸载 Velmora。点击“卸载”开始卸载。"
+LangString UnConfirmFolder ${EN} "Uninstalling from:"
+LangString UnConfirmFolder ${ZH} "卸载目录："
+LangString ComponentsList ${EN} "Select components to install:"
+LangString ComponentsList ${ZH} "选定安装的组件："
+LangString AutostartName ${EN} "Start with Windows"
+LangString AutostartName ${ZH} "开机时启动"
+LangString AutostartDesc ${EN} "Starts Velmora each time you sign in to Windows. You can end it from its icon in the notification area."
+LangString AutostartDesc ${ZH} "每次登录 Windows 时启动 Velmora。可从通知区域中它的图标退出。"
+LangString ProgramDesc ${EN} "The calendar window Velmora.exe, the terminal calendar velmora-cal.exe and a Start-menu shortcut."
+LangString ProgramDesc ${ZH} "日历窗口 Velmora.exe、终端日历 velmora-cal.exe 和开始菜单中的快捷方式。"
+LangString StillRunning ${EN} "Velmora is still running. Please end it (in its tray menu: 退出), then choose Retry."
+LangString StillRunning ${ZH} "Velmora 仍在运行。请先退出它（托盘菜单中的“退出”），然后选择“重试”。"
+
+Function SetTitle
+  SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(^SetupCaption)"
+FunctionEnd
+Function un.SetTitle
+  SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(^UninstallCaption)"
+FunctionEnd
+
+; MUI2 writes the footer with a blank after it; ours has none.
+!macro SET_BRANDING un
+Function ${un}SetBranding
+  SendMessage $mui.Branding.Text ${WM_SETTEXT} 0 "STR:$(^Branding)"
+FunctionEnd
+!macroend
+!insertmacro SET_BRANDING ""
+!insertmacro SET_BRANDING "un."
+
+Function LicenceShow
+  Call SetTitle
+  ${If} $ElevatedAccount != ""
+    SendMessage $mui.Header.SubText ${WM_SETTEXT} 0 "STR:$(ElevatedNote)"
+  ${EndIf}
+FunctionEnd
+
+; Sets ElevatedAccount when the process token is elevated (TokenElevation,
+; class 20, as Microsoft's GetTokenInformation documentation gives it).
+Function DetectElevation
+  StrCpy $ElevatedAccount ""
+  System::Call 'advapi32::OpenProcessToken(p -1, i 8, *p .r1) i .r0'  ; TOKEN_QUERY
+  ${If} $0 = 0
+    Return
+  ${EndIf}
+  System::Call 'advapi32::GetTokenInformation(p r1, i 20, *i .r2, i 4, *i .r3) i .r0'
+  System::Call 'kernel32::CloseHandle(p r1)'
+  ${If} $0 <> 0
+  ${AndIf} $2 <> 0
+    System::Call 'advapi32::GetUserNameW(w .r2, *i ${NSIS_MAX_STRLEN}) i .r0'
+    ${If} $0 <> 0
+      StrCpy $ElevatedAccount $2
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
 
 ; EndRunningCopy / un.EndRunningCopy: asks a running Velmora to end, as its
 ; own exit command does, and waits (at most 10 s) until its application
@@ -97,7 +206,7 @@ closed:
   FileClose $0
   Goto done
 still_running:
-  MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${APP} is still running. Please end it (its tray menu: 退出), then choose Retry." /SD IDCANCEL IDRETRY retry
+  MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(StillRunning)" /SD IDCANCEL IDRETRY retry
   Pop $2
   Pop $1
   Pop $0
@@ -136,7 +245,7 @@ Section "${APP}" SecProgram
 SectionEnd
 
 ; Off on a first install; on an upgrade it keeps what was chosen before.
-Section /o "Start with Windows" SecAutostart
+Section /o "$(AutostartName)" SecAutostart
 SectionEnd
 
 ; The Run value follows the choice, so that an upgrade can also turn it off.
@@ -148,7 +257,13 @@ Section "-autostart"
   ${EndIf}
 SectionEnd
 
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecProgram} "$(ProgramDesc)"
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecAutostart} "$(AutostartDesc)"
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+
 Function .onInit
+  Call DetectElevation
   ClearErrors
   ReadRegStr $0 HKCU "${RUN_KEY}" "${APP}"
   ${IfNot} ${Errors}

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The release files: the zip holds exactly the four files (the two programs
-# as built, README and LICENSE as CRLF text), and the programs and the
-# installer carry the project's version.
-# Needs WINEPREFIX. Usage: package.sh VERSION ZIP SETUP_EXE VERINFO_EXE
+# as built, README and LICENSE as CRLF text) in a fixed order, each with the
+# time SOURCE_DATE_EPOCH; the programs and the installer carry the project's
+# version; SHA256SUMS holds the sums of the zip and the installer.
+# Needs WINEPREFIX. Usage: package.sh VERSION ZIP SETUP_EXE SHA256SUMS EPOCH VERINFO_EXE
 set -u
-version=$1 zip=$2 setup=$3 verinfo_exe=$4
+version=$1 zip=$2 setup=$3 sums=$4 epoch=$5 verinfo_exe=$6
 failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,8 +24,12 @@ crlf_text() {
 }
 has() { grep -qxF -- "$2" <<<"$1"; }
 
-check "the zip lists exactly the four files" \
-  [ "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "LICENSE.txt README.txt Velmora.exe velmora-cal.exe " ]
+check "the zip lists exactly the four files, in their order" \
+  [ "$(unzip -Z1 "$zip" | tr '\n' ' ')" = "Velmora.exe velmora-cal.exe README.txt LICENSE.txt " ]
+# A zip's time counts in steps of 2 s.
+stamp=$(date -u -d "@$((epoch - epoch % 2))" +%Y%m%d.%H%M%S)
+check "  every member has the time $stamp (UTC)" \
+  [ "$(zipinfo -T "$zip" | awk 'NF > 7 && /^-/ {print $7}' | sort -u)" = "$stamp" ]
 unzip -q "$zip" -d "$work"
 check "README.txt is CRLF text" crlf_text "$work/README.txt"
 check "LICENSE.txt is CRLF text" crlf_text "$work/LICENSE.txt"
@@ -43,6 +48,11 @@ check "Velmora.exe: a FileDescription" grep -q '^FileDescription=.' <<<"$info"
 
 info=$(verinfo "$setup")
 check "the installer: ProductVersion=$version" has "$info" "ProductVersion=$version"
+
+sums_check() { (cd "$(dirname "$sums")" && sha256sum --quiet --strict -c "$(basename "$sums")"); }
+check "SHA256SUMS names the zip and the installer" \
+  [ "$(awk '{print $2}' "$sums" | tr '\n' ' ')" = "$(basename "$zip") $(basename "$setup") " ]
+check "  and sha256sum -c accepts it" sums_check
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]
