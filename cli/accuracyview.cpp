@@ -20,6 +20,7 @@ namespace {
 const char* const kMidnightDistance = "距午夜";
 const char* const kModernDate = "按世界时在";
 const char* const kSameModernDate = "按世界时同日";
+const char* const kConjunction = "合朔";
 
 // A text padded with blanks to a display width.
 std::string Pad(const std::string& text, int width) {
@@ -122,7 +123,7 @@ std::string EventJson(const YearAccuracy& year, const EventAccuracy& e) {
   return std::string("{\"date\":") + JsonString(DateText(e.day)) + ",\"kind\":" + JsonString(KindName(e.kind)) +
          ",\"name\":" + JsonString(EventName(e)) + ",\"instant\":" + JsonString(InstantText(e.instant)) +
          ",\"zone\":" + JsonString(ZoneName(year.year)) +
-         ",\"fromMidnightSeconds\":" + JsonNumber(std::round(e.midnightSeconds), "%.0f") +
+         ",\"fromMidnightSeconds\":" + JsonNumber(std::trunc(e.midnightSeconds), "%.0f") +
          ",\"deltaTSeconds\":" + JsonNumber(e.deltaT, "%.1f") +
          ",\"deltaTSigmaSeconds\":" + JsonNumber(e.deltaTSigma, "%.1f") +
          ",\"modernInstant\":" + JsonString(InstantText(e.modernInstant)) +
@@ -158,7 +159,8 @@ std::vector<EventAccuracy> ContestedEventsOn(const YearAccuracy& year, double da
 }
 
 std::string NearMidnightNote(const EventAccuracy& e) {
-  return EventName(e) + " " + kMidnightDistance + " " + MidnightText(e.midnightSeconds) + ", " +
+  const std::string name = e.kind == CalendarEventKind::kSolarTerm ? EventName(e) : LunarMonthName(e.monthNumber) + kConjunction;
+  return name + " " + kMidnightDistance + " " + MidnightText(e.midnightSeconds) + ", " +
          (e.dateDiffers ? std::string(kModernDate) + " " + DateText(e.modernDay) : std::string(kSameModernDate));
 }
 

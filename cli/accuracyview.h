@@ -22,7 +22,9 @@ void WriteAccuracy(int first, int last, bool json, unsigned threads, std::ostrea
 std::vector<EventAccuracy> ContestedEventsOn(const YearAccuracy& year, double day);
 
 // NearMidnightNote: the note on a contested event in --day and the iCalendar
-// export, e.g. "冬至 距午夜 +00:00:11, 按世界时在 2021-12-21".
+// export, e.g. "冬至 距午夜 +00:00:11, 按世界时在 2021-12-21" or
+// "九月合朔 距午夜 +00:01:44, 按世界时在 2057-09-28"; "按世界时同日" when the
+// modern date is the same.
 std::string NearMidnightNote(const EventAccuracy& event);
 
 // The label of that note, "近午夜".

@@ -352,6 +352,7 @@ int RunVelmoraCal(const std::vector<std::string>& args, std::ostream& out, std::
       WriteIcs(ComputeSpan(from, to, env.threads), out, env.threads);
     } else if (first == "--accuracy") {
       const bool json = args.size() == 3 && args[1] == "--json";
+      if (args.size() == 3 && !json) throw UsageError{"unknown option '" + args[1] + "' for --accuracy (see --help)"};
       ExpectCount(args, json ? 3 : 2, first);
       int from = 0, to = 0;
       ParseYearRange(args.back(), from, to);
