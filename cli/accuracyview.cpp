@@ -123,7 +123,7 @@ std::string EventJson(const YearAccuracy& year, const EventAccuracy& e) {
   return std::string("{\"date\":") + JsonString(DateText(e.day)) + ",\"kind\":" + JsonString(KindName(e.kind)) +
          ",\"name\":" + JsonString(EventName(e)) + ",\"instant\":" + JsonString(InstantText(e.instant)) +
          ",\"zone\":" + JsonString(ZoneName(year.year)) +
-         ",\"fromMidnightSeconds\":" + JsonNumber(std::trunc(e.midnightSeconds), "%.0f") +
+         ",\"fromMidnightSeconds\":" + JsonNumber(std::trunc(e.midnightSeconds) + 0.0, "%.0f") +
          ",\"deltaTSeconds\":" + JsonNumber(e.deltaT, "%.1f") +
          ",\"deltaTSigmaSeconds\":" + JsonNumber(e.deltaTSigma, "%.1f") +
          ",\"modernInstant\":" + JsonString(InstantText(e.modernInstant)) +
