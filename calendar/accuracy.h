@@ -17,7 +17,7 @@ namespace velmora {
 // (VSOP87, a full lunar theory) in tests/data/events-tt.tsv, years 1650 to
 // 2200 (41 s for the solar terms, 52 s for the new moons), rounded up to 5 s.
 // Outside those years the error is not measured and the same bounds are
-// used; there the uncertainty of ΔT is the larger doubt from about 2300 on.
+// used; σ(ΔT) passes them about 2600 and is the larger doubt after that.
 constexpr double kSolarTermErrorSeconds = 45.0;
 constexpr double kNewMoonErrorSeconds = 55.0;
 

@@ -88,7 +88,10 @@ struct InstantSource {
   }
   // NewMoonsBetween in the clock's time: the moons of a span widened by the
   // clock's shift and a day on each side, moved, then cut to [start, end),
-  // keeping the first at or after start as NewMoonsBetween does.
+  // keeping the first at or after start as NewMoonsBetween does. The zone of
+  // the widened span is that of the span itself: the spans start around the
+  // December solstice or a month before a new moon, never within a day after
+  // the switch to UTC+8 (30 December 1927, 12:00).
   void Moons(double start, double end, std::vector<double>& list) const {
     if (!clock) {
       NewMoonsBetween(start, end, list);
