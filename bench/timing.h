@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "calendar/gregorian.h"
+
 namespace velmora::bench {
 
-constexpr int kFirstYear = 1645;
-constexpr int kLastYear = 9999;
+constexpr int kFirstYear = kFirstCalendarYear;
+constexpr int kLastYear = kLastCalendarYear;
 
-// A fixed sample of the supported years (every 17th from 1645), split by
+// A fixed sample of the supported years (every 17th from the first), split by
 // whether BuildLunarYear also has to work out the next year: the look-ahead
 // years are those whose last month begins after the winter solstice's day
 // (a twelve-month solstice year with thirteen new moons in the Gregorian

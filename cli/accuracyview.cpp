@@ -7,7 +7,8 @@
 
 #include "calendar/deltat.h"
 #include "calendar/julian.h"
-#include "cli/lunarcalendar.h"
+#include "calendar/lunarcalendar.h"
+#include "cli/lunartexts.h"
 #include "cli/pageview.h"
 #include "ui/texts.h"
 

@@ -6,6 +6,7 @@
 
 #include "calendar/julian.h"
 #include "cli/accuracyview.h"
+#include "cli/lunartexts.h"
 #include "ui/texts.h"
 
 namespace velmora {
@@ -87,7 +88,7 @@ std::vector<Event> EventsOfYear(const CalendarSpan& span, int year, const YearAc
   int rank = 2;
   for (const FestivalDay& f : festivals) {
     if (f.term >= 0) continue;  // the term's event carries it
-    events.push_back({f.day, rank++, "lunar-" + std::to_string(f.lunarYear) + "-" + f.key + kUidDomain, f.name,
+    events.push_back({f.day, rank++, "lunar-" + std::to_string(f.lunarYear) + "-" + FestivalKey(f.festival) + kUidDomain, FestivalName(f.festival),
                       kLunarPrefix + LunarDateText(LunarDateOf(span, f.day)), kFestivalCategory});
   }
   std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "cli/lunarcalendar.h"
+#include "calendar/lunarcalendar.h"
 
 namespace velmora {
 

@@ -56,14 +56,6 @@ bool IsWide(uint32_t cp) {
          (cp >= 0x20000 && cp <= 0x3FFFD);   // CJK extensions B and later
 }
 
-// Pads text with blanks to `width` columns: `left` blanks before it, the rest after.
-std::string Pad(const std::string& text, int width, int left) {
-  const int free = std::max(0, width - DisplayWidth(text));
-  left = std::min(left, free);
-  return std::string(static_cast<size_t>(left), ' ') + text +
-         std::string(static_cast<size_t>(free - left), ' ');
-}
-
 const char* const kRed = "\x1b[31m";
 const char* const kGreen = "\x1b[32m";
 const char* const kBlue = "\x1b[34m";
@@ -111,6 +103,13 @@ void AppendJsonString(std::string& out, const std::string& text) {
 }
 
 }  // namespace
+
+std::string Pad(const std::string& text, int width, int left) {
+  const int free = std::max(0, width - DisplayWidth(text));
+  left = std::min(left, free);
+  return std::string(static_cast<size_t>(left), ' ') + text +
+         std::string(static_cast<size_t>(free - left), ' ');
+}
 
 int DisplayWidth(const std::string& utf8) {
   int width = 0;

@@ -16,6 +16,10 @@ namespace velmora {
 // byte that is not valid UTF-8 counts as one column.
 int DisplayWidth(const std::string& utf8);
 
+// Pad: text padded with blanks to `width` display columns, `left` blanks
+// before it (at most as many as there is room for) and the rest after.
+std::string Pad(const std::string& text, int width, int left);
+
 // PageText: the heading line, the week header 星期日 ... 星期六 and six rows of
 // seven cells, every line padded to the same display width (69 columns for
 // the program's pages, so it fits an 80-column terminal) and ended by a

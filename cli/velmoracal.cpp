@@ -5,11 +5,13 @@
 #include <cstdio>
 
 #include "calendar/accuracy.h"
+#include "calendar/gregorian.h"
 #include "calendar/julian.h"
+#include "calendar/lunarcalendar.h"
 #include "calendar/lunaryear.h"
 #include "cli/accuracyview.h"
 #include "cli/icalendar.h"
-#include "cli/lunarcalendar.h"
+#include "cli/lunartexts.h"
 #include "cli/pageview.h"
 #include "ui/monthpage.h"
 #include "ui/texts.h"
@@ -31,8 +33,8 @@ const char* const kFestivalLabel = "节日";
 const char* const kDayOfCycleSuffix = "日";  // 甲子日
 const char* const kDaySuffix = "日";         // 6日, the day of a Gregorian month
 
-constexpr const char* kUsage =
-    "Usage: velmora-cal [[MONTH] YEAR]\n"
+std::string Usage() {
+  return "Usage: velmora-cal [[MONTH] YEAR]\n"
     "       velmora-cal --json MONTH YEAR\n"
     "       velmora-cal --data YEAR | FIRST:LAST\n"
     "       velmora-cal --events YEAR\n"
@@ -43,7 +45,7 @@ constexpr const char* kUsage =
     "       velmora-cal --accuracy [--json] FIRST[:LAST]\n"
     "\n"
     "Shows Gregorian months with their dates in the Chinese lunisolar calendar,\n"
-    "computed from astronomy, for the years 1645 to 9999.\n"
+    "computed from astronomy, for the years " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) + ".\n"
     "\n"
     "  (no argument)      the current month of the local clock\n"
     "  YEAR               the twelve months of YEAR\n"
@@ -71,6 +73,7 @@ constexpr const char* kUsage =
     "today when standard output is a terminal, and list the month's solar terms\n"
     "and festivals under the grid.\n"
     "  --help, --version\n";
+}
 
 // Thrown for bad usage; the message is printed as one line and the exit code is 2.
 struct UsageError {
@@ -124,18 +127,8 @@ void ParseYearRange(const std::string& range, int& from, int& to) {
   from = ParseYear(range.substr(0, colon));
   to = ParseYear(range.substr(colon + 1));
   if (from > to)
-    throw UsageError{"invalid range '" + range + "': the first year is after the last (valid: 1645 to 9999)"};
-}
-
-std::string MonthName(double number) {
-  int n = 0;
-  const std::string leap = SplitMonthNumber(number, n);
-  return leap + ChineseNumber(n, kLunarMonthName) + kMonthSuffix;
-}
-
-// Pads a text with blanks to a display width.
-std::string Pad(const std::string& text, int width) {
-  return text + std::string(static_cast<size_t>(std::max(0, width - DisplayWidth(text))), ' ');
+    throw UsageError{"invalid range '" + range + "': the first year is after the last (valid: " +
+                     std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) + ")"};
 }
 
 void PrintEvents(int year, std::ostream& out) {
@@ -152,19 +145,19 @@ void PrintEvents(int year, std::ostream& out) {
   for (size_t i = 0; i < data.termDays.size(); ++i)
     events.push_back({data.termDays[i], "solar term", SolarTermNames[i]});
   for (size_t i = 0; i < data.newMoonDays.size(); ++i)
-    events.push_back({data.newMoonDays[i], "new moon", MonthName(data.monthNumbers[i]) + " begins"});
+    events.push_back({data.newMoonDays[i], "new moon", LunarMonthName(data.monthNumbers[i]) + " begins"});
   std::stable_sort(events.begin(), events.end(),
                    [](const Event& a, const Event& b) { return a.instant < b.instant; });
 
   out << "Events of " << year << ", civil time "
       << ZoneName(year) << "\n";
-  out << Pad("date", 11) << Pad("time", 10) << Pad("event", 12) << "name\n";
+  out << Pad("date", 11, 0) << Pad("time", 10, 0) << Pad("event", 12, 0) << "name\n";
   for (const Event& e : events) {
     const CivilDateTime t = CivilDateTimeOf(e.instant);
     char stamp[40];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
                   t.minute, t.second);
-    out << stamp << "  " << Pad(e.kind, 12) << e.name << '\n';
+    out << stamp << "  " << Pad(e.kind, 12, 0) << e.name << '\n';
   }
 }
 
@@ -179,7 +172,7 @@ std::string MonthNotes(const CalendarSpan& span, int year, int month) {
   const double first = DayNumberOfDate(year, month, 1);
   const double last = first + DaysInGregorianMonth(year, month) - 1;
   for (const FestivalDay& f : FestivalsOf(span, year))
-    if (f.day >= first && f.day <= last) notes.emplace_back(f.day, f.name);
+    if (f.day >= first && f.day <= last) notes.emplace_back(f.day, FestivalName(f.festival));
   std::stable_sort(notes.begin(), notes.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
@@ -196,13 +189,13 @@ std::string MonthNotes(const CalendarSpan& span, int year, int month) {
 int TodayButton(int year, int month, const CliEnvironment& env) {
   if (!env.terminal || env.currentYear != year || env.currentMonth != month) return -1;
   const double first = DayNumberOfDate(year, month, 1);
-  const int weekday = static_cast<int>((static_cast<long long>(first) + 1) % 7);
-  return env.currentDay - 1 + weekday;
+  return env.currentDay - 1 + WeekdayOf(first);
 }
 
 void PrintPages(int year, int firstMonth, int lastMonth, const CliEnvironment& env, std::ostream& out) {
   if (year < kFirstYear || year > kLastYear)
-    throw UsageError{"the year " + std::to_string(year) + " of the local clock is outside 1645 to 9999"};
+    throw UsageError{"the year " + std::to_string(year) + " of the local clock is outside " + std::to_string(kFirstYear) +
+                     " to " + std::to_string(kLastYear)};
   LunarYearData data;
   LoadYear(static_cast<int16_t>(year), data);
   const CalendarSpan span = ComputeSpan(year, year, env.threads);
@@ -219,7 +212,7 @@ void PrintJsonPage(int year, int month, std::ostream& out) {
   out << PageJson(ComposeMonthPage(static_cast<int16_t>(year), static_cast<int16_t>(month), data)) << '\n';
 }
 
-// YYYY-MM-DD (month and day may have one digit), a real date of 1645..9999.
+// YYYY-MM-DD (month and day may have one digit), a real date of the computable years.
 double ParseDate(const std::string& text) {
   int year = 0, month = 0, day = 0;
   char dash1 = 0, dash2 = 0, extra = 0;
@@ -233,7 +226,7 @@ double ParseDate(const std::string& text) {
     throw UsageError{"invalid date '" + text + "' (" + std::to_string(year) + "-" + (month < 10 ? "0" : "") +
                      std::to_string(month) + " has " + std::to_string(DaysInGregorianMonth(year, month)) + " days)"};
   if (year < kFirstYear || year > kLastYear)
-    throw UsageError{"date '" + text + "' is outside the computable range (1645-01-01 to 9999-12-31)"};
+    throw UsageError{"date '" + text + "' is outside the computable range (" + RangeText() + ")"};
   return DayNumberOfDate(year, month, day);
 }
 
@@ -245,8 +238,7 @@ std::string DayLine(const char* label, const std::string& value) {
 void PrintDay(double day, std::ostream& out) {
   const int year = CivilDateTimeOf(day).year;
   const CalendarSpan span = ComputeSpan(year, year);
-  const int weekday = static_cast<int>((static_cast<long long>(day) + 1) % 7);
-  std::string text = DayLine(kGregorianLabel, DateText(day) + " " + WeekdayNames[static_cast<size_t>(weekday)]);
+  std::string text = DayLine(kGregorianLabel, DateText(day) + " " + WeekdayNames[static_cast<size_t>(WeekdayOf(day))]);
   text += DayLine(kLunarLabel, LunarDateText(LunarDateOf(span, day)));
   text += DayLine(kStemBranchLabel, SexagenaryName(SexagenaryIndexOfDay(day)) + kDayOfCycleSuffix);
   const LunarYearData& data = span.Year(year);
@@ -257,7 +249,7 @@ void PrintDay(double day, std::ostream& out) {
                                     ZoneName(year) + ")");
   }
   for (const FestivalDay& f : FestivalsOf(span, year))
-    if (f.day == day) text += DayLine(kFestivalLabel, f.name);
+    if (f.day == day) text += DayLine(kFestivalLabel, FestivalName(f.festival));
   for (const EventAccuracy& e : ContestedEventsOn(AccuracyOfYear(year), day))
     text += DayLine(kNearMidnightLabel, NearMidnightNote(e));
   out << text;
@@ -281,16 +273,15 @@ void PrintLunar(const std::vector<std::string>& args, std::ostream& out) {
   const int month = ParseLunarMonth(args[2], leap);
   const int day = ParseNumber(args[3], "lunar day", 1, 30);
   const CalendarSpan span = ComputeSpan(std::max(year, kFirstYear), std::min(year + 1, kLastYear));
-  double found = 0.0;
-  std::string why;
-  if (!DayOfLunarDate(span, year, month, leap, day, found, why)) throw UsageError{why};
-  out << DateText(found) << '\n';
+  const LunarDateLookup found = DayOfLunarDate(span, year, month, leap, day);
+  if (found.result != LunarDateResult::kFound) throw UsageError{LunarDateMessage(year, month, leap, day, found)};
+  out << DateText(found.dayNumber) << '\n';
 }
 
 void PrintFestivals(int year, std::ostream& out) {
   const CalendarSpan span = ComputeSpan(year, year);
   std::string text;
-  for (const FestivalDay& f : FestivalsOf(span, year)) text += DateText(f.day) + " " + f.name + '\n';
+  for (const FestivalDay& f : FestivalsOf(span, year)) text += DateText(f.day) + " " + FestivalName(f.festival) + '\n';
   out << text;
 }
 
@@ -318,7 +309,7 @@ int RunVelmoraCal(const std::vector<std::string>& args, std::ostream& out, std::
     const std::string first = args.empty() ? "" : args[0];
     if (first == "--help" || first == "-h") {
       ExpectCount(args, 1, first);
-      out << kUsage;
+      out << Usage();
     } else if (first == "--version") {
       ExpectCount(args, 1, first);
       out << kVersion << '\n';

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "calendar/gregorian.h"
 #include "ui/about.h"
 #include "ui/monthpage.h"
 #include "ui/texts.h"
@@ -13,8 +14,8 @@ TfrmMain* frmMain = nullptr;
 
 namespace {
 
-constexpr int kFirstYear = 1645;
-constexpr int kLastYear = 9999;
+constexpr int kFirstYear = kFirstCalendarYear;
+constexpr int kLastYear = kLastCalendarYear;
 
 }  // namespace
 
@@ -60,7 +61,7 @@ TfrmMain::TfrmMain() : TForm("frmMain") {
   edYear = Make<TEdit>(panCal, "edYear");
   edYear->SetBounds(88, 36, 43, 20);
   edYear->MaxLength = 5;
-  edYear->SetText("9999");
+  edYear->SetText(std::to_string(kLastYear));  // the design text: the last year
   edYear->ParentFont = false;
   edYear->Font = UiFont(clBlack);
   edYear->OnExit = [this] { edYearExit(); };
@@ -71,7 +72,7 @@ TfrmMain::TfrmMain() : TForm("frmMain") {
   udYear->Min = kFirstYear;
   udYear->Max = kLastYear;
   udYear->Wrap = true;
-  udYear->SetPosition(9999);
+  udYear->SetPosition(kLastYear);
   udYear->OnChangingEx = [this](bool& allow, int value, TUpDownDirection direction) {
     udYearChangingEx(allow, value, direction);
   };

@@ -5,16 +5,17 @@
 #include <cstdio>
 #include <vector>
 
+#include "calendar/gregorian.h"
 #include "calendar/julian.h"
+#include "calendar/lunarcalendar.h"
 #include "ui/texts.h"
 
 namespace velmora {
 
-int DaysInMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+std::array<int, 12> DaysInMonth = kCommonYearMonthLengths;
 
 void LoadYear(int16_t year, LunarYearData& data) {
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  DaysInMonth[1] = leap ? 29 : 28;
+  DaysInMonth[1] = IsGregorianLeapYear(year) ? 29 : 28;
   BuildLunarYear(year, data);
 }
 
@@ -57,7 +58,7 @@ struct LunarMonths {
   std::string CaptionText(size_t k) const {
     int n = 0;
     const std::string leap = SplitMonthNumber(numbers[k], n);
-    if (leap.empty()) return ChineseNumber(n, kLunarMonthName) + kMonthSuffix;
+    if (leap.empty()) return LunarMonthName(numbers[k]);
     return leap + ChineseNumber(n, kLunarMonthName);
   }
 
@@ -109,15 +110,12 @@ MonthPage ComposeMonthPage(int16_t year, int16_t month, const LunarYearData& dat
   // prevNewMoonDay in January (and whenever no month of the list began before).
   const double start = (month == 1 || i == 0) ? data.prevNewMoonDay : months.days[i - 1];
   int lunarDay = months.BeginsOn(i, jd) ? 1 : LunarDayAfter(jd - start);
-  const int weekday = static_cast<int>((static_cast<long long>(jd) + 1) % 7);
+  const int weekday = WeekdayOf(jd);
 
   // Sexagenary names of the year and of the year before.
-  int g = (year - 1984) % 60;
-  if (g < 0) g += 60;
-  const std::string gz = std::string(HeavenlyStems[static_cast<size_t>(g % 10)]) +
-                         EarthlyBranches[static_cast<size_t>(g % 12)];
-  const std::string pgz = std::string(HeavenlyStems[static_cast<size_t>((g + 59) % 10)]) +
-                          EarthlyBranches[static_cast<size_t>((g + 59) % 12)];
+  const int g = SexagenaryIndexOfYear(year);
+  const std::string gz = SexagenaryName(g);
+  const std::string pgz = SexagenaryName(g + 59);
 
   // Heading: the Gregorian month, then the lunar month or months that begin in
   // it. A January before the lunar new year names the previous sexagenary year.

@@ -15,7 +15,7 @@ namespace velmora {
 // Month lengths, January first. LoadYear rewrites February (29 or 28) for the
 // year it loads; ComposeMonthPage reads the entry of the month it composes, so
 // the table always describes the year loaded last.
-extern int DaysInMonth[12];
+extern std::array<int, 12> DaysInMonth;
 
 // LoadYear: sets February of DaysInMonth by the Gregorian leap-year rule
 // (divisible by 4, and not by 100 unless by 400), then refills data with

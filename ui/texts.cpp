@@ -98,6 +98,18 @@ std::string LunarDayName(int d) {
   return kNoLunarDay;
 }
 
+std::string LunarMonthName(double number) {
+  int n = 0;
+  const std::string leap = SplitMonthNumber(number, n);
+  return leap + ChineseNumber(n, kLunarMonthName) + kMonthSuffix;
+}
+
+std::string SexagenaryName(int index) {
+  index = ((index % 60) + 60) % 60;
+  return std::string(HeavenlyStems[static_cast<size_t>(index % 10)]) +
+         EarthlyBranches[static_cast<size_t>(index % 12)];
+}
+
 std::vector<std::string> ProgramTexts() {
   std::vector<std::string> texts;
   auto add = [&texts](const auto& table) { texts.insert(texts.end(), table.begin(), table.end()); };

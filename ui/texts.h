@@ -71,6 +71,14 @@ std::string SplitMonthNumber(double v, int& n);
 // 1..30; any other d gives four blanks, so that a caption keeps its width.
 std::string LunarDayName(int d);
 
+// LunarMonthName: 正月, 二月, ... 十月, 士月, 腊月; a leap month has 闰 before it
+// (闰六月).
+std::string LunarMonthName(double number);
+
+// SexagenaryName: the stem-branch name of cycle index 0..59 (0 = 甲子); other
+// indices are taken mod 60.
+std::string SexagenaryName(int index);
+
 // ProgramTexts: every text the program shows, the tables above and the fixed
 // pieces from which the month page's heading and captions are made.
 std::vector<std::string> ProgramTexts();

@@ -1,6 +1,7 @@
-# Shared by the shell tests under Wine (sourced): polling with a time limit,
-# one line per check, probe.exe, and starting and ending Velmora.exe. The
-# caller sets probe_exe, failures=0 and pid=.
+# Shared by the shell scripts under Wine (sourced): polling with a time limit,
+# one line per check, probe.exe, starting and ending Velmora.exe, and the
+# mouse and keys of a user (xdotool in Wine's virtual desktop). The caller
+# sets probe_exe, failures=0 and pid=.
 
 probe() { wine "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
 
@@ -32,4 +33,37 @@ start() {
 ends_with_0() {
   poll 20 not kill -0 "$pid" || return 1
   wait "$pid"
+}
+
+# --- as a user: xdotool in the virtual desktop ---------------------------------
+centre_of() {
+  local x y w h
+  read -r x y w h < <(probe rect "$1")
+  echo $((x + w / 2)) $((y + h / 2))
+}
+click() { xdotool mousemove "$1" "$2" click 1; }
+keys() { xdotool key --delay 30 "$@"; }
+# Types a year into the edit (clicked, emptied) and ends with a key.
+type_year() {
+  click $(centre_of edit)
+  keys End BackSpace BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 30 "$1"
+  keys "$2"
+}
+menu_open() { probe rect menu | grep -q .; }
+# Opens the icon's menu and clicks item N (0 show or hide, 1 about, 2 exit;
+# the separators between them are 8 pixels high, the items 18). The mouse,
+# not the keyboard: while every window of the program is hidden, Wine leaves
+# the keyboard with its own desktop.
+tray_menu() {
+  click_tray 3
+  poll 10 menu_open || return 1
+  local x y w h
+  read -r x y w h < <(probe rect menu)
+  xdotool mousemove $((x + w / 2)) $((y + 11 + 26 * $1)) click 1
+}
+click_tray() {
+  local x y
+  read -r x y < <(centre_of tray)
+  xdotool mousemove "$x" "$y" click "$1"
 }

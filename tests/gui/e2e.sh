@@ -18,37 +18,6 @@ page_is() { [ "$(probe page)" = "$(cal --json "$1" "$2")" ]; }
 page_becomes() { poll 10 page_is "$1" "$2"; }
 icon_is() { [ "$(probe trayicon)" = "$1" ]; }
 alive() { kill -0 "$pid" 2>/dev/null; }
-centre_of() {
-  local x y w h
-  read -r x y w h < <(probe rect "$1")
-  echo $((x + w / 2)) $((y + h / 2))
-}
-click() { xdotool mousemove "$1" "$2" click 1; }
-keys() { xdotool key --delay 30 "$@"; }
-# Types a year into the edit (clicked, emptied) and ends with a key.
-type_year() {
-  click $(centre_of edit)
-  keys End BackSpace BackSpace BackSpace BackSpace BackSpace
-  xdotool type --delay 30 "$1"
-  keys "$2"
-}
-menu_open() { probe rect menu | grep -q .; }
-# Opens the icon's menu and clicks item N (0 show or hide, 1 about, 2 exit;
-# the separators between them are 8 pixels high, the items 18). The mouse,
-# not the keyboard: while every window of the program is hidden, Wine leaves
-# the keyboard with its own desktop.
-tray_menu() {
-  click_tray 3
-  poll 10 menu_open || return 1
-  local x y w h
-  read -r x y w h < <(probe rect menu)
-  xdotool mousemove $((x + w / 2)) $((y + 11 + 26 * $1)) click 1
-}
-click_tray() {
-  local x y
-  read -r x y < <(centre_of tray)
-  xdotool mousemove "$x" "$y" click "$1"
-}
 second_start() { timeout 30 wine "$velmora" >/dev/null 2>&1; }
 
 # --- the window and its navigation -------------------------------------------

@@ -50,8 +50,8 @@ std::vector<std::string> VisibleCaptions(const MonthPage& page) {
 // DaysInMonth is shared by every page; each test leaves it as it found it.
 class MonthPageTest : public ::testing::Test {
  protected:
-  void SetUp() override { std::copy(DaysInMonth, DaysInMonth + 12, saved_); }
-  void TearDown() override { std::copy(saved_, saved_ + 12, DaysInMonth); }
+  void SetUp() override { std::copy(DaysInMonth.begin(), DaysInMonth.end(), saved_); }
+  void TearDown() override { std::copy(saved_, saved_ + 12, DaysInMonth.begin()); }
 
  private:
   int saved_[12];

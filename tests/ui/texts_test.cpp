@@ -51,6 +51,24 @@ TEST(SplitMonthNumber, WholePartAndLeapMark) {
   }
 }
 
+TEST(LunarMonthName, OrdinaryAndLeapMonths) {
+  EXPECT_EQ(LunarMonthName(1.0), "正月");
+  EXPECT_EQ(LunarMonthName(6.5), "闰六月");
+  EXPECT_EQ(LunarMonthName(11.0), "士月");
+  EXPECT_EQ(LunarMonthName(12.0), "腊月");
+}
+
+// 1984 and 1 October 1949 are 甲子 (0), 1645 is 乙酉 (21), 1 January 2000 a 戊午
+// day (54); the cycle ends with 癸亥 and starts again.
+TEST(SexagenaryName, StemAndBranchOfTheCycle) {
+  EXPECT_EQ(SexagenaryName(0), "甲子");
+  EXPECT_EQ(SexagenaryName(21), "乙酉");
+  EXPECT_EQ(SexagenaryName(54), "戊午");
+  EXPECT_EQ(SexagenaryName(59), "癸亥");
+  EXPECT_EQ(SexagenaryName(60), "甲子");
+  EXPECT_EQ(SexagenaryName(-1), "癸亥");
+}
+
 TEST(LunarDayName, EveryDayOfALunarMonth) {
   const char* const names[30] = {
       "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",

@@ -1,6 +1,7 @@
-// The lunar calendar over a span of Gregorian years, as the terminal front end
-// answers questions with it: the lunar date of a civil day, the civil day of a
-// lunar date, and the traditional festivals. Everything comes from the
+// The lunar calendar over a span of Gregorian years: the lunar date of a civil
+// day, the civil day of a lunar date, the traditional festivals and the
+// sexagenary indices of years and days. It returns numbers and kinds only; the
+// front ends name them. Everything comes from the
 // LunarYearData that BuildLunarYear computes for each year, joined into one
 // list of lunar months.
 //
@@ -9,15 +10,12 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
+#include "calendar/gregorian.h"
 #include "calendar/lunaryear.h"
 
 namespace velmora {
-
-constexpr int kFirstCalendarYear = 1645;
-constexpr int kLastCalendarYear = 9999;
 
 // One lunar month.
 struct LunarMonth {
@@ -26,7 +24,8 @@ struct LunarMonth {
   double firstDay;  // civil day number of its first day (初一)
 };
 
-// The Gregorian years first..last (within 1645..9999) and their lunar months.
+// The Gregorian years first..last (within kFirstCalendarYear..kLastCalendarYear)
+// and their lunar months.
 struct CalendarSpan {
   int first = 0, last = 0;
   // Entry G − first: the year's data exactly as BuildLunarYear gives it.
@@ -49,9 +48,9 @@ struct CalendarSpan {
 // (the calling thread among them), each index once, and returns when all are done.
 void ForEachIndex(int count, unsigned threads, const std::function<void(int)>& fn);
 
-// ComputeSpan: builds the years first..last (1645 <= first <= last <= 9999),
-// and the year first − 1 as well when it is in the range, on up to `threads`
-// threads.
+// ComputeSpan: builds the years first..last (kFirstCalendarYear <= first <=
+// last <= kLastCalendarYear), and the year first − 1 as well when it is in
+// the range, on up to `threads` threads.
 CalendarSpan ComputeSpan(int first, int last, unsigned threads = 1);
 
 // LunarMonthInProgress: the number of the lunar month in progress on 1 January
@@ -76,38 +75,58 @@ int MonthIndexOf(const CalendarSpan& span, double day);
 // LunarDateOf: the lunar date of a civil day of the span (FirstDay() .. LastDay()).
 LunarDate LunarDateOf(const CalendarSpan& span, double day);
 
-// DayOfLunarDate: the civil day number of a lunar date of year (1644..9999),
-// month (1..12, leap for the leap month after it) and day (1..30). span must
-// hold the lunar year: ComputeSpan(max(year, 1645), min(year + 1, 9999)).
-//   returned: true and dayNumber set; or false and why set to one line that
-//             says what does not exist (the year has no such leap month, the
-//             month has 29 days) or that the date lies outside the days the
-//             span can compute.
-bool DayOfLunarDate(const CalendarSpan& span, int year, int month, bool leap, int day,
-                    double& dayNumber, std::string& why);
+// What DayOfLunarDate found.
+enum class LunarDateResult {
+  kFound,           // dayNumber is the day
+  kBeyondMonth,     // the month exists and has monthLength days, fewer than asked
+  kNoSuchLeapMonth, // a leap month the year does not have
+  kOutsideRange,    // the date lies outside the days the span can compute
+};
 
-// Texts. All of them are Simplified Chinese and representable in GBK.
-// SexagenaryName: the stem-branch name of cycle index 0..59 (0 = 甲子).
-std::string SexagenaryName(int index);
-// SexagenaryIndexOfYear: (year − 1984) mod 60, brought into 0..59.
+struct LunarDateLookup {
+  LunarDateResult result = LunarDateResult::kOutsideRange;
+  double dayNumber = 0.0;      // kFound: the civil day number
+  int monthLength = 0;         // kBeyondMonth: 29 or 30
+  // kNoSuchLeapMonth: whether the span holds the whole lunar year, and if so
+  // the ordinary month its leap month follows (0 when it has none).
+  bool wholeYearKnown = false;
+  int leapMonthAfter = 0;
+};
+
+// DayOfLunarDate: the civil day number of a lunar date of year
+// (kFirstCalendarYear − 1 .. kLastCalendarYear), month (1..12, leap for the
+// leap month after it) and day (1..30). span must hold the lunar year:
+// ComputeSpan(max(year, kFirstCalendarYear), min(year + 1, kLastCalendarYear)).
+LunarDateLookup DayOfLunarDate(const CalendarSpan& span, int year, int month, bool leap, int day);
+
+// SexagenaryIndexOfYear: (year − 1984) mod 60, brought into 0..59; 1984 is a
+// 甲子 year. Stem index = index mod 10, branch index = index mod 12.
 int SexagenaryIndexOfYear(int year);
 // SexagenaryIndexOfDay: (day number + 49) mod 60; 1 October 1949 is 甲子.
 int SexagenaryIndexOfDay(double dayNumber);
-// ZodiacAnimal: the animal of earthly branch 0..11 (子 鼠 ... 亥 猪).
-std::string ZodiacAnimal(int branch);
-// LunarMonthName: 正月, 二月, ... 十月, 士月, 腊月; a leap month has 闰 before it
-// (闰六月). Month 11 keeps the name that the month page uses.
-std::string LunarMonthName(double number);
-// LunarDateText: e.g. 乙巳年 (蛇) 八月十五, 乙巳年 (蛇) 闰六月初一.
-std::string LunarDateText(const LunarDate& date);
+
+// The traditional festivals, in the order FestivalsOf lists those of one day.
+enum class Festival {
+  kSpringFestival,    // 春节, 1-1
+  kLanternFestival,   // 元宵, 1-15
+  kDragonBoat,        // 端午, 5-5
+  kQixi,              // 七夕, 7-7
+  kGhostFestival,     // 中元, 7-15
+  kMidAutumn,         // 中秋, 8-15
+  kDoubleNinth,       // 重阳, 9-9
+  kLaba,              // 腊八, 12-8
+  kNewYearsEve,       // 除夕, the last day of the lunar year
+  kQingming,          // 清明, the day of the solar term
+  kWinterSolstice,    // 冬至, the day of the solar term
+};
+constexpr int kFestivalCount = 11;
 
 // A festival on a civil day.
 struct FestivalDay {
   double day;         // civil day number
-  std::string name;   // 春节, 元宵, ... 除夕
-  std::string key;    // a stable ASCII name: chunjie, yuanxiao, ...
+  Festival festival;
   int lunarYear;      // the lunar year of the day
-  int term;           // the solar term (SolarTermNames index) it comes from, or −1
+  int term;           // the solar term (termDays index) it comes from, or −1
 };
 
 // FestivalsOf: the traditional festivals that fall in Gregorian year `year`
@@ -117,26 +136,5 @@ struct FestivalDay {
 // 正月初一, in a leap twelfth month when the year has one); 清明 and 冬至 on the
 // days of those solar terms.
 std::vector<FestivalDay> FestivalsOf(const CalendarSpan& span, int year);
-
-// FestivalTexts: the names of the festivals and the other fixed texts above,
-// for the check that every text is representable in GBK.
-std::vector<std::string> LunarCalendarTexts();
-
-// ZoneName: the civil time of the calendar's instants in a year: "UTC+8" from
-// 1928, before that "116°25' E mean time".
-std::string ZoneName(int year);
-
-// DateText: YYYY-MM-DD of a civil day number.
-std::string DateText(double dayNumber);
-
-// TimeOfDayText: HH:MM of a civil instant, truncated to the minute, so that
-// it always lies on the civil day DayNumberOf gives.
-std::string TimeOfDayText(double instant);
-
-// DayNumberOfDate: the civil day number of a Gregorian date.
-double DayNumberOfDate(int year, int month, int day);
-
-// DaysInGregorianMonth: 28..31.
-int DaysInGregorianMonth(int year, int month);
 
 }  // namespace velmora

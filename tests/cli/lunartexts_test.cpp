@@ -1,6 +1,6 @@
-// Lunar dates, festivals and the velmora-cal commands built on them, checked
-// against known dates of the real calendar.
-#include "cli/lunarcalendar.h"
+// The names of lunar dates and festivals and the velmora-cal commands built on
+// them, checked against known dates of the real calendar.
+#include "cli/lunartexts.h"
 
 #include <gtest/gtest.h>
 
@@ -56,26 +56,6 @@ TEST(LunarCalendar, FestivalsOf2025AreTheRealOnes) {
   EXPECT_EQ(Count(twice.out, "\n"), 12u);
 }
 
-// Every day of 2019..2026 (leap months 2020 L4, 2023 L2, 2025 L6) goes to its
-// lunar date and back to the same day; every 30th day and leap month is met.
-TEST(LunarCalendar, EveryDayOfASpanRoundTrips) {
-  const CalendarSpan span = ComputeSpan(2018, 2027, 2);
-  int leapDays = 0, thirtieths = 0;
-  for (double day = DayNumberOfDate(2019, 1, 1); day <= DayNumberOfDate(2026, 12, 31); day += 1.0) {
-    const LunarDate date = LunarDateOf(span, day);
-    const int month = static_cast<int>(date.month);
-    const bool leap = date.month != month;
-    leapDays += leap;
-    thirtieths += date.day == 30;
-    double back = 0.0;
-    std::string why;
-    ASSERT_TRUE(DayOfLunarDate(span, date.year, month, leap, date.day, back, why)) << DateText(day) << ": " << why;
-    ASSERT_EQ(back, day) << DateText(day);
-  }
-  EXPECT_EQ(leapDays, 29 + 29 + 29);  // 闰四月 2020, 闰二月 2023, 闰六月 2025: 29 days each
-  EXPECT_GT(thirtieths, 30);
-}
-
 TEST(LunarCalendar, TheDayInFull) {
   const Result mid = RunCal({"--day", "2025-10-06"});
   ASSERT_EQ(mid.code, 0) << mid.err;
@@ -107,12 +87,7 @@ TEST(LunarCalendar, TheDayInFull) {
   EXPECT_NE(RunCal({"--day"}, env).out.find("农历  丙午年 (马) 正月初一\n"), std::string::npos);
 }
 
-TEST(LunarCalendar, StemBranchOfDaysAndYears) {
-  // 1 October 1949 was a 甲子 day, 1 January 2000 a 戊午 day.
-  EXPECT_EQ(SexagenaryName(SexagenaryIndexOfDay(DayNumberOfDate(1949, 10, 1))), "甲子");
-  EXPECT_EQ(SexagenaryName(SexagenaryIndexOfDay(DayNumberOfDate(2000, 1, 1))), "戊午");
-  EXPECT_EQ(SexagenaryName(SexagenaryIndexOfYear(1984)), "甲子");
-  EXPECT_EQ(SexagenaryName(SexagenaryIndexOfYear(1645)), "乙酉");
+TEST(LunarCalendar, LunarDatesInFull) {
   EXPECT_EQ(LunarDateText({2026, 1, 1}), "丙午年 (马) 正月初一");
   EXPECT_EQ(LunarDateText({2033, 11.5, 30}), "癸丑年 (牛) 闰士月三十");
 }

@@ -1,56 +1,32 @@
-#include "cli/lunarcalendar.h"
+#include "calendar/lunarcalendar.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdio>
 #include <thread>
 
 #include "calendar/julian.h"
-#include "ui/texts.h"
 
 namespace velmora {
 namespace {
 
-const std::array<const char*, 12> kZodiacAnimals = {"鼠", "牛", "虎", "兔", "龙", "蛇",
-                                                    "马", "羊", "猴", "鸡", "狗", "猪"};
-
 // The festivals on fixed lunar dates of ordinary (not leap) months.
 struct LunarFestival {
-  const char* name;
-  const char* key;
+  Festival festival;
   int month, day;
 };
 const LunarFestival kLunarFestivals[] = {
-    {"春节", "chunjie", 1, 1},  {"元宵", "yuanxiao", 1, 15},  {"端午", "duanwu", 5, 5},
-    {"七夕", "qixi", 7, 7},     {"中元", "zhongyuan", 7, 15}, {"中秋", "zhongqiu", 8, 15},
-    {"重阳", "chongyang", 9, 9}, {"腊八", "laba", 12, 8},
+    {Festival::kSpringFestival, 1, 1}, {Festival::kLanternFestival, 1, 15}, {Festival::kDragonBoat, 5, 5},
+    {Festival::kQixi, 7, 7},           {Festival::kGhostFestival, 7, 15},   {Festival::kMidAutumn, 8, 15},
+    {Festival::kDoubleNinth, 9, 9},    {Festival::kLaba, 12, 8},
 };
-const char* const kNewYearsEve = "除夕";
-const char* const kNewYearsEveKey = "chuxi";
 
-// The festivals on the days of solar terms (SolarTermNames indices).
+// The festivals on the days of solar terms (termDays indices: 清明 6, 冬至 23).
 struct TermFestival {
-  const char* name;
-  const char* key;
+  Festival festival;
   int term;
 };
-const TermFestival kTermFestivals[] = {{"清明", "qingming", 6}, {"冬至", "dongzhi", 23}};
-
-const char* const kYearSuffix = "年";
-const char* const kMeanTime = "116°25' E mean time";
-const char* const kUtcPlus8 = "UTC+8";
-
-std::string MonthLabel(int month, bool leap) {
-  return std::string(leap ? "L" : "") + std::to_string(month) + " (" +
-         LunarMonthName(month + (leap ? 0.5 : 0.0)) + ")";
-}
-
-std::string OutsideRange(int year, const std::string& month, int day) {
-  return "lunar date " + std::to_string(year) + " " + month + " " + std::to_string(day) +
-         " is outside the computable range (" + DateText(DayNumberOfDate(kFirstCalendarYear, 1, 1)) +
-         " to " + DateText(DayNumberOfDate(kLastCalendarYear, 12, 31)) + ")";
-}
+const TermFestival kTermFestivals[] = {{Festival::kQingming, 6}, {Festival::kWinterSolstice, 23}};
 
 }  // namespace
 
@@ -136,11 +112,10 @@ LunarDate LunarDateOf(const CalendarSpan& span, double day) {
   return {m.year, m.number, static_cast<int>(day - m.firstDay) + 1};
 }
 
-bool DayOfLunarDate(const CalendarSpan& span, int year, int month, bool leap, int day, double& dayNumber,
-                    std::string& why) {
+LunarDateLookup DayOfLunarDate(const CalendarSpan& span, int year, int month, bool leap, int day) {
   const std::vector<LunarMonth>& months = span.months;
   const double wanted = month + (leap ? 0.5 : 0.0);
-  const std::string label = MonthLabel(month, leap);
+  LunarDateLookup lookup;
   // The months of the lunar year that the span holds, [begin, end).
   const auto byYear = [](const LunarMonth& m, int y) { return m.year < y; };
   const auto begin = static_cast<size_t>(std::lower_bound(months.begin(), months.end(), year, byYear) - months.begin());
@@ -154,20 +129,18 @@ bool DayOfLunarDate(const CalendarSpan& span, int year, int month, bool leap, in
     if (k + 1 < months.size()) {
       const int length = static_cast<int>(months[k + 1].firstDay - months[k].firstDay);
       if (day > length) {
-        why = "lunar year " + std::to_string(year) + ", month " + label + " has " + std::to_string(length) +
-              " days";
-        return false;
+        lookup.result = LunarDateResult::kBeyondMonth;
+        lookup.monthLength = length;
+        return lookup;
       }
     }
     // The last month of the span began on or before 31 December of `last`
     // and the next begins after it; any of its days up to 31 December exists.
     const double found = months[k].firstDay + day - 1;
-    if (found < span.FirstDay() || found > span.LastDay()) {
-      why = OutsideRange(year, (leap ? "L" : "") + std::to_string(month), day);
-      return false;
-    }
-    dayNumber = found;
-    return true;
+    if (found < span.FirstDay() || found > span.LastDay()) return lookup;
+    lookup.result = LunarDateResult::kFound;
+    lookup.dayNumber = found;
+    return lookup;
   }
 
   // A leap month the year does not have: known when the ordinary month of
@@ -175,46 +148,20 @@ bool DayOfLunarDate(const CalendarSpan& span, int year, int month, bool leap, in
   size_t ordinary = begin;
   while (ordinary < end && months[ordinary].number != month) ++ordinary;
   if (leap && ordinary < end && ordinary + 1 < months.size()) {
-    why = "lunar year " + std::to_string(year) + " has no leap month";
-    if (!(knownFromStart && knownToEnd)) {
-      why += " after month " + std::to_string(month);
-    } else {
-      for (size_t k = begin; k < end; ++k) {
-        if (months[k].number == std::trunc(months[k].number)) continue;
-        const int n = static_cast<int>(months[k].number);
-        why += " after month " + std::to_string(month) + "; its leap month is " + MonthLabel(n, true);
-      }
+    lookup.result = LunarDateResult::kNoSuchLeapMonth;
+    lookup.wholeYearKnown = knownFromStart && knownToEnd;
+    if (lookup.wholeYearKnown) {
+      for (size_t k = begin; k < end; ++k)
+        if (months[k].number != std::trunc(months[k].number)) lookup.leapMonthAfter = static_cast<int>(months[k].number);
     }
-    return false;
   }
-  why = OutsideRange(year, (leap ? "L" : "") + std::to_string(month), day);
-  return false;
-}
-
-std::string SexagenaryName(int index) {
-  index = ((index % 60) + 60) % 60;
-  return std::string(HeavenlyStems[static_cast<size_t>(index % 10)]) +
-         EarthlyBranches[static_cast<size_t>(index % 12)];
+  return lookup;
 }
 
 int SexagenaryIndexOfYear(int year) { return ((year - 1984) % 60 + 60) % 60; }
 
 int SexagenaryIndexOfDay(double dayNumber) {
   return static_cast<int>((static_cast<long long>(dayNumber) + 49) % 60);
-}
-
-std::string ZodiacAnimal(int branch) { return kZodiacAnimals[static_cast<size_t>(((branch % 12) + 12) % 12)]; }
-
-std::string LunarMonthName(double number) {
-  int n = 0;
-  const std::string leap = SplitMonthNumber(number, n);
-  return leap + ChineseNumber(n, kLunarMonthName) + kMonthSuffix;
-}
-
-std::string LunarDateText(const LunarDate& date) {
-  const int g = SexagenaryIndexOfYear(date.year);
-  return SexagenaryName(g) + kYearSuffix + " (" + ZodiacAnimal(g % 12) + ") " + LunarMonthName(date.month) +
-         LunarDayName(date.day);
 }
 
 std::vector<FestivalDay> FestivalsOf(const CalendarSpan& span, int year) {
@@ -227,52 +174,15 @@ std::vector<FestivalDay> FestivalsOf(const CalendarSpan& span, int year) {
     const LunarMonth& month = months[k];
     const int lunarDay = static_cast<int>(day - month.firstDay) + 1;
     for (const LunarFestival& f : kLunarFestivals)
-      if (month.number == f.month && lunarDay == f.day) festivals.push_back({day, f.name, f.key, month.year, -1});
+      if (month.number == f.month && lunarDay == f.day) festivals.push_back({day, f.festival, month.year, -1});
     // The eve of 正月初一 (never the last day of the span: 正月 begins after 20 January).
     if (k + 1 < months.size() && months[k + 1].number == 1.0 && months[k + 1].firstDay == day + 1.0)
-      festivals.push_back({day, kNewYearsEve, kNewYearsEveKey, month.year, -1});
+      festivals.push_back({day, Festival::kNewYearsEve, month.year, -1});
     for (const TermFestival& f : kTermFestivals)
       if (data.termDays[static_cast<size_t>(f.term)] == day)
-        festivals.push_back({day, f.name, f.key, month.year, f.term});
+        festivals.push_back({day, f.festival, month.year, f.term});
   }
   return festivals;
-}
-
-std::vector<std::string> LunarCalendarTexts() {
-  std::vector<std::string> texts(kZodiacAnimals.begin(), kZodiacAnimals.end());
-  for (const LunarFestival& f : kLunarFestivals) texts.emplace_back(f.name);
-  for (const TermFestival& f : kTermFestivals) texts.emplace_back(f.name);
-  for (const char* t : {kNewYearsEve, kYearSuffix, kMeanTime, kUtcPlus8}) texts.emplace_back(t);
-  for (int n = 2; n <= 25; ++n) texts.push_back(LunarMonthName(n / 2.0));
-  for (int g = 0; g < 60; ++g) texts.push_back(SexagenaryName(g));
-  return texts;
-}
-
-std::string ZoneName(int year) { return ZoneOffsetForYear(year) == kUtcPlus8Offset ? kUtcPlus8 : kMeanTime; }
-
-std::string DateText(double dayNumber) {
-  const CivilDateTime t = CivilDateTimeOf(dayNumber);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.year, t.month, t.day);
-  return text;
-}
-
-std::string TimeOfDayText(double instant) {
-  const int minutes = static_cast<int>(std::floor((instant + 0.5 - DayNumberOf(instant)) * 1440.0));
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60, minutes % 60);
-  return text;
-}
-
-double DayNumberOfDate(int year, int month, int day) {
-  return DateToJulianDay(static_cast<int16_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day),
-                         12.0);
-}
-
-int DaysInGregorianMonth(int year, int month) {
-  static const int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leapYear = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leapYear ? 29 : kLengths[month - 1];
 }
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
-// Every day of the supported range, 1645 to 9999, through the lunar dates of
-// velmora-cal: each day to its lunar date and back, the lunar years' months,
-// and each Gregorian year's festivals.
+// Every day of the supported range through the lunar calendar: each day to
+// its lunar date and back, the lunar years' months, and each Gregorian year's
+// festivals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "calendar/julian.h"
-#include "cli/lunarcalendar.h"
+#include "calendar/lunarcalendar.h"
 
 namespace velmora {
 namespace {
@@ -30,11 +30,10 @@ TEST_F(WholeRangeLunarDates, EveryDayGoesToItsLunarDateAndBack) {
   for (double day = span.FirstDay(); day <= span.LastDay() && failures < 20; day += 1.0) {
     const LunarDate date = LunarDateOf(span, day);
     const int month = static_cast<int>(date.month);
-    double back = 0.0;
-    std::string why;
-    if (!DayOfLunarDate(span, date.year, month, date.month != month, date.day, back, why) || back != day)
-      ADD_FAILURE() << DateText(day) << " -> " << date.year << " " << date.month << " " << date.day << ": "
-                    << why << (++failures, "");
+    const LunarDateLookup back = DayOfLunarDate(span, date.year, month, date.month != month, date.day);
+    if (back.result != LunarDateResult::kFound || back.dayNumber != day)
+      ADD_FAILURE() << "day number " << day << " -> " << date.year << " " << date.month << " " << date.day
+                    << ": result " << static_cast<int>(back.result) << (++failures, "");
   }
 }
 
@@ -44,7 +43,7 @@ TEST_F(WholeRangeLunarDates, LunarYearsHaveTwelveMonthsInOrderAndOneLeapAtMost) 
   for (size_t k = 0; k < months.size(); ++k) {
     if (k > 0) {
       const double length = months[k].firstDay - months[k - 1].firstDay;
-      ASSERT_TRUE(length == 29 || length == 30) << DateText(months[k].firstDay);
+      ASSERT_TRUE(length == 29 || length == 30) << "month of day number " << months[k].firstDay;
     }
     years[months[k].year].push_back(months[k].number);
   }
@@ -67,31 +66,36 @@ TEST_F(WholeRangeLunarDates, LunarYearsHaveTwelveMonthsInOrderAndOneLeapAtMost) 
 
 TEST_F(WholeRangeLunarDates, EveryYearHasItsFestivalsOnTheirLunarDates) {
   const CalendarSpan& span = *span_;
-  const std::map<std::string, std::pair<double, int>> lunarDates = {
-      {"春节", {1, 1}}, {"元宵", {1, 15}}, {"端午", {5, 5}},  {"七夕", {7, 7}},
-      {"中元", {7, 15}}, {"中秋", {8, 15}}, {"重阳", {9, 9}}, {"腊八", {12, 8}}};
+  const std::map<Festival, std::pair<double, int>> lunarDates = {
+      {Festival::kSpringFestival, {1, 1}}, {Festival::kLanternFestival, {1, 15}}, {Festival::kDragonBoat, {5, 5}},
+      {Festival::kQixi, {7, 7}},           {Festival::kGhostFestival, {7, 15}},   {Festival::kMidAutumn, {8, 15}},
+      {Festival::kDoubleNinth, {9, 9}},    {Festival::kLaba, {12, 8}}};
   for (int year = span.first; year <= span.last; ++year) {
-    std::map<std::string, int> count;
+    std::map<Festival, int> count;
     double eve = 0.0, newYear = 0.0;
     for (const FestivalDay& f : FestivalsOf(span, year)) {
-      ++count[f.name];
+      const int kind = static_cast<int>(f.festival);
+      ++count[f.festival];
       const LunarDate date = LunarDateOf(span, f.day);
-      ASSERT_EQ(date.year, f.lunarYear) << year << " " << f.name;
-      if (const auto known = lunarDates.find(f.name); known != lunarDates.end()) {
-        ASSERT_TRUE(date.month == known->second.first && date.day == known->second.second) << year << " " << f.name;
+      ASSERT_EQ(date.year, f.lunarYear) << year << " " << kind;
+      if (const auto known = lunarDates.find(f.festival); known != lunarDates.end()) {
+        ASSERT_TRUE(date.month == known->second.first && date.day == known->second.second) << year << " " << kind;
       }
-      if (f.name == "除夕") eve = f.day;
-      if (f.name == "春节") newYear = f.day;
+      if (f.festival == Festival::kNewYearsEve) eve = f.day;
+      if (f.festival == Festival::kSpringFestival) newYear = f.day;
       if (f.term >= 0) {
         ASSERT_EQ(span.Year(year).termDays[static_cast<size_t>(f.term)], f.day);
       }
     }
     ASSERT_EQ(newYear, eve + 1) << year;
-    for (const char* name : {"春节", "元宵", "清明", "端午", "七夕", "中元", "中秋", "重阳", "冬至", "除夕"})
-      ASSERT_EQ(count[name], 1) << year << " " << name;
+    for (int kind = 0; kind < kFestivalCount; ++kind) {
+      if (static_cast<Festival>(kind) != Festival::kLaba) {
+        ASSERT_EQ(count[static_cast<Festival>(kind)], 1) << year << " " << kind;
+      }
+    }
     // 腊八 can fall twice (January and December) or not at all (1651: the
     // 腊月 of lunar 1650 began on 23 December 1650).
-    ASSERT_LE(count["腊八"], 2) << year;
+    ASSERT_LE(count[Festival::kLaba], 2) << year;
   }
 }
 
