@@ -68,15 +68,58 @@ void RoundToDayNumbers(std::vector<double>& list) {
   for (double& x : list) x = std::trunc(x + 0.5);
 }
 
-void AssembleLunarYear(int16_t year, LunarYearData& data, double& w0) {
+namespace {
+
+// Where AssembleLunarYear takes its instants from: the searches themselves
+// (the calendar's civil time), or the searches with every instant moved by a
+// clock function (e.g. to universal time).
+struct InstantSource {
+  double (*clock)(double);
+
+  double Term(int16_t year, int index) const {
+    const double t = SolarTermInstant(year, index);
+    return clock ? clock(t) : t;
+  }
+  void Terms(int16_t year, double& w0, std::vector<double>& terms) const {
+    SolarTermsOfYear(year, w0, terms);
+    if (!clock) return;
+    w0 = clock(w0);
+    for (double& t : terms) t = clock(t);
+  }
+  // NewMoonsBetween in the clock's time: the moons of a span widened by the
+  // clock's shift and a day on each side, moved, then cut to [start, end),
+  // keeping the first at or after start as NewMoonsBetween does. The zone of
+  // the widened span is that of the span itself: the spans start around the
+  // December solstice or a month before a new moon, never within a day after
+  // the switch to UTC+8 (30 December 1927, 12:00).
+  void Moons(double start, double end, std::vector<double>& list) const {
+    if (!clock) {
+      NewMoonsBetween(start, end, list);
+      return;
+    }
+    const double widen = std::fabs(start - clock(start)) + 1.0;
+    std::vector<double> all;
+    NewMoonsBetween(start - widen, end + widen, all);
+    list.clear();
+    for (double m : all) {
+      const double moved = clock(m);
+      if (moved >= start && (moved < end || list.empty())) list.push_back(moved);
+    }
+  }
+};
+
+}  // namespace
+
+void AssembleLunarYear(int16_t year, LunarYearData& data, double& w0, double (*clock)(double)) {
+  const InstantSource source{clock};
   // 1. The solar terms T0..T23 of the year and W0, the December solstice before it.
-  SolarTermsOfYear(year, w0, data.termDays);
+  source.Terms(year, w0, data.termDays);
   const std::vector<double>& terms = data.termDays;
 
   // 2. The new moons from the end of W0's civil day to the last moment of the
   //    year; the first begins the month after the eleventh month of year − 1.
   std::vector<double>& moons = data.newMoonDays;
-  NewMoonsBetween(EndOfDay(w0), DateToJulianDay(year, 12, 31, 23.999), moons);
+  source.Moons(EndOfDay(w0), DateToJulianDay(year, 12, 31, 23.999), moons);
   std::vector<double>& numbers = data.monthNumbers;
   numbers.resize(moons.size(), 0.0);
   const size_t count = moons.size();
@@ -93,12 +136,12 @@ void AssembleLunarYear(int16_t year, LunarYearData& data, double& w0) {
       // December solstices and the principal terms up to the end of its
       // first month), each by the search SolarTermsOfYear(year + 1) makes.
       const auto next = static_cast<int16_t>(year + 1);
-      const double w1Again = SolarTermInstant(next, -1);
+      const double w1Again = source.Term(next, -1);
       std::vector<double> nextMoons;
-      NewMoonsBetween(StartOfDay(w1Again), DateToJulianDay(next, 12, 31, 23.999), nextMoons);
-      if (!IsTwelveMonthYear(SolarTermInstant(next, 23), nextMoons) &&
+      source.Moons(StartOfDay(w1Again), DateToJulianDay(next, 12, 31, 23.999), nextMoons);
+      if (!IsTwelveMonthYear(source.Term(next, 23), nextMoons) &&
           !PrincipalTermInMonth(nextMoons[0], nextMoons[1], 24,
-                                [next](size_t i) { return SolarTermInstant(next, static_cast<int>(i)); }))
+                                [next, &source](size_t i) { return source.Term(next, static_cast<int>(i)); }))
         numbers.back() = 11.5;
     }
   } else {
@@ -126,14 +169,14 @@ void AssembleLunarYear(int16_t year, LunarYearData& data, double& w0) {
     numbers.erase(numbers.begin());
   } else {
     std::vector<double> before;
-    NewMoonsBetween(moons[0] - 35, moons[0] - 25, before);
+    source.Moons(moons[0] - 35, moons[0] - 25, before);
     data.prevNewMoonDay = DayNumberOf(before[0]);
   }
 }
 
-void BuildLunarYear(int16_t year, LunarYearData& data) {
+void BuildLunarYear(int16_t year, LunarYearData& data, double (*clock)(double)) {
   double previousSolstice = 0.0;
-  AssembleLunarYear(year, data, previousSolstice);
+  AssembleLunarYear(year, data, previousSolstice, clock);
 
   // 6. Cut the instants to civil day numbers.
   RoundToDayNumbers(data.newMoonDays);

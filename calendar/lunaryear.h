@@ -26,13 +26,17 @@ struct LunarYearData {
 
 // BuildLunarYear: fills data for a Gregorian year (1645..9999; the computation
 // also looks at year + 1). Every field is replaced.
-void BuildLunarYear(int16_t year, LunarYearData& data);
+// clock: nullptr for the calendar's own civil time; otherwise a function that
+// moves each civil instant before any of it is compared or cut to days (e.g.
+// UniversalFromDynamical, for the calendar as modern timekeeping would cut it).
+void BuildLunarYear(int16_t year, LunarYearData& data, double (*clock)(double) = nullptr);
 
 // AssembleLunarYear: BuildLunarYear before its last step: termDays and
 // newMoonDays hold the civil instants (julian days with fractions) that
 // BuildLunarYear cuts to day numbers; previousSolstice gets the December
 // solstice of year − 1. For views that show the instants themselves.
-void AssembleLunarYear(int16_t year, LunarYearData& data, double& previousSolstice);
+void AssembleLunarYear(int16_t year, LunarYearData& data, double& previousSolstice,
+                       double (*clock)(double) = nullptr);
 
 // IsTwelveMonthYear: true when the solstice year that ends with the month
 // holding `solstice` (a civil instant) has 12 months, false when 13. newMoons

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calendar/julian.h"
+#include "cli/accuracyview.h"
 #include "cli/lunartexts.h"
 #include "ui/texts.h"
 
@@ -46,7 +47,15 @@ std::string MonthKey(double number) {
   return key;
 }
 
-std::vector<Event> EventsOfYear(const CalendarSpan& span, int year) {
+// The description's last line for a contested event of kind on day, if any.
+std::string ContestedNote(const YearAccuracy& accuracy, CalendarEventKind kind, double day) {
+  std::string note;
+  for (const EventAccuracy& e : ContestedEventsOn(accuracy, day))
+    if (e.kind == kind) note += std::string("\n") + kNearMidnightLabel + " " + NearMidnightNote(e);
+  return note;
+}
+
+std::vector<Event> EventsOfYear(const CalendarSpan& span, int year, const YearAccuracy& accuracy) {
   std::vector<Event> events;
   const LunarYearData& data = span.Year(year);
   const std::vector<double>& instants = span.termInstants[static_cast<size_t>(year - span.first)];
@@ -62,7 +71,8 @@ std::vector<Event> EventsOfYear(const CalendarSpan& span, int year) {
       if (f.term == static_cast<int>(k)) categories += std::string(",") + kFestivalCategory;
     events.push_back({day, 0, uid, SolarTermNames[k],
                       kTermInstantPrefix + DateText(day) + " " + TimeOfDayText(instants[k]) + " (" + ZoneName(year) + ")\n" +
-                          kLunarPrefix + LunarDateText(LunarDateOf(span, day)),
+                          kLunarPrefix + LunarDateText(LunarDateOf(span, day)) +
+                          ContestedNote(accuracy, CalendarEventKind::kSolarTerm, day),
                       categories});
   }
   const double jan1 = DayNumberOfDate(year, 1, 1), dec31 = DayNumberOfDate(year, 12, 31);
@@ -71,7 +81,9 @@ std::vector<Event> EventsOfYear(const CalendarSpan& span, int year) {
   for (; m != span.months.end() && m->firstDay <= dec31; ++m) {
     events.push_back({m->firstDay, 1, "lunar-" + std::to_string(m->year) + "-month-" + MonthKey(m->number) + kUidDomain,
                       LunarMonthName(m->number) + kFirstDayOfMonth,
-                      kLunarPrefix + LunarDateText({m->year, m->number, 1}), kMonthCategory});
+                      kLunarPrefix + LunarDateText({m->year, m->number, 1}) +
+                          ContestedNote(accuracy, CalendarEventKind::kNewMoon, m->firstDay),
+                      kMonthCategory});
   }
   int rank = 2;
   for (const FestivalDay& f : festivals) {
@@ -120,7 +132,10 @@ std::string IcsEscapeText(const std::string& text) {
   return escaped;
 }
 
-void WriteIcs(const CalendarSpan& span, std::ostream& out) {
+void WriteIcs(const CalendarSpan& span, std::ostream& out, unsigned threads) {
+  std::vector<YearAccuracy> accuracy(static_cast<size_t>(span.last - span.first + 1));
+  ForEachIndex(static_cast<int>(accuracy.size()), threads,
+               [&](int i) { accuracy[static_cast<size_t>(i)] = AccuracyOfYear(span.first + i); });
   const auto write = [&out](const std::string& line) { out << IcsFoldLine(line); };
   write("BEGIN:VCALENDAR");
   write("VERSION:2.0");
@@ -130,7 +145,7 @@ void WriteIcs(const CalendarSpan& span, std::ostream& out) {
   write(std::string("X-WR-CALNAME:") + IcsEscapeText(kCalendarName));
   for (int year = span.first; year <= span.last; ++year) {
     std::string text;
-    for (const Event& e : EventsOfYear(span, year)) {
+    for (const Event& e : EventsOfYear(span, year, accuracy[static_cast<size_t>(year - span.first)])) {
       text += IcsFoldLine("BEGIN:VEVENT");
       text += IcsFoldLine("UID:" + e.uid);
       text += IcsFoldLine(std::string("DTSTAMP:") + kStamp);

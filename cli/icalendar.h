@@ -30,7 +30,10 @@ std::string IcsEscapeText(const std::string& text);
 // Every event has a UID made of what it is (term and Gregorian year, lunar
 // month, festival and lunar year), so that the same event has the same UID in
 // every export, and nothing in it depends on the time of the export: the same
-// span gives the same bytes.
-void WriteIcs(const CalendarSpan& span, std::ostream& out);
+// span gives the same bytes. A solar term or first day of a month whose term
+// or new moon is contested (AccuracyOfYear) has the note of --day as a last
+// line of its description. The years' accuracy is computed on up to
+// `threads` threads.
+void WriteIcs(const CalendarSpan& span, std::ostream& out, unsigned threads = 1);
 
 }  // namespace velmora

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "calendar/accuracy.h"
 #include "calendar/gregorian.h"
 #include "calendar/julian.h"
 #include "calendar/lunarcalendar.h"
 #include "calendar/lunaryear.h"
+#include "cli/accuracyview.h"
 #include "cli/icalendar.h"
 #include "cli/lunartexts.h"
 #include "cli/pageview.h"
@@ -40,6 +42,7 @@ std::string Usage() {
     "       velmora-cal --lunar YEAR MONTH DAY\n"
     "       velmora-cal --festivals YEAR\n"
     "       velmora-cal --ics FIRST[:LAST]\n"
+    "       velmora-cal --accuracy [--json] FIRST[:LAST]\n"
     "\n"
     "Shows Gregorian months with their dates in the Chinese lunisolar calendar,\n"
     "computed from astronomy, for the years " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) + ".\n"
@@ -61,6 +64,10 @@ std::string Usage() {
     "  --festivals YEAR   the traditional festivals that fall in YEAR, in date order\n"
     "  --ics FIRST[:LAST] an iCalendar file of those years: solar terms, first days\n"
     "                     of the lunar months and festivals, as all-day events\n"
+    "  --accuracy [--json] FIRST[:LAST]\n"
+    "                     the solar terms and new moons whose day modern time\n"
+    "                     (ΔT applied) changes or that lie within the method's\n"
+    "                     error of midnight, with what changes on the month page\n"
     "\n"
     "A lunar year is the year in which its first month begins. Month pages mark\n"
     "today when standard output is a terminal, and list the month's solar terms\n"
@@ -243,6 +250,8 @@ void PrintDay(double day, std::ostream& out) {
   }
   for (const FestivalDay& f : FestivalsOf(span, year))
     if (f.day == day) text += DayLine(kFestivalLabel, FestivalName(f.festival));
+  for (const EventAccuracy& e : ContestedEventsOn(AccuracyOfYear(year), day))
+    text += DayLine(kNearMidnightLabel, NearMidnightNote(e));
   out << text;
 }
 
@@ -331,7 +340,14 @@ int RunVelmoraCal(const std::vector<std::string>& args, std::ostream& out, std::
       ExpectCount(args, 2, first);
       int from = 0, to = 0;
       ParseYearRange(args[1], from, to);
-      WriteIcs(ComputeSpan(from, to, env.threads), out);
+      WriteIcs(ComputeSpan(from, to, env.threads), out, env.threads);
+    } else if (first == "--accuracy") {
+      const bool json = args.size() == 3 && args[1] == "--json";
+      if (args.size() == 3 && !json) throw UsageError{"unknown option '" + args[1] + "' for --accuracy (see --help)"};
+      ExpectCount(args, json ? 3 : 2, first);
+      int from = 0, to = 0;
+      ParseYearRange(args.back(), from, to);
+      WriteAccuracy(from, to, json, env.threads, out);
     } else if (!first.empty() && first[0] == '-') {
       throw UsageError{"unknown option '" + first + "' (see --help)"};
     } else if (args.empty()) {
