@@ -20,7 +20,7 @@ ensure_packages() {
 }
 
 NATIVE_PACKAGES=(g++ cmake make googletest libgtest-dev libbenchmark-dev python3-icalendar)
-WINDOWS_PACKAGES=(mingw-w64 wine wine64 fonts-wine xvfb fonts-wqy-zenhei imagemagick xdotool nsis unzip)
+WINDOWS_PACKAGES=(mingw-w64 wine wine64 fonts-wine xvfb fonts-wqy-zenhei imagemagick xdotool nsis unzip tmux)
 
 # Configures and builds a tree: configure_and_build DIR [cmake options...].
 # Configure runs every time (cheap when nothing changed), so that a changed
