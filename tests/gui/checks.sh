@@ -73,7 +73,7 @@ click_tray() {
 # tmux shows what a Windows console would, and capture-pane reads the screen.
 # in_console SECONDS COMMAND...: runs the command in a detached tmux session of
 # 200x60 cells on a server of its own (UTF-8, this environment), waits for the
-# end marker with a time limit, prints the screen above the marker (trailing
+# end marker and a still screen with a time limit, prints the screen above the marker (trailing
 # blanks trimmed; with CONSOLE_ESCAPES=1 the colours as escape sequences) and
 # returns the command's exit code, or 124 when time is up.
 in_console() {
@@ -85,12 +85,17 @@ in_console() {
   local end=$((SECONDS + limit)) screen
   local capture=(tmux -L "$server" capture-pane -p -S -)
   [ "${CONSOLE_ESCAPES:-}" = 1 ] && capture+=(-e)
-  until screen=$("${capture[@]}" 2>/dev/null) && grep -q '__END__[0-9]' <<<"$screen"; do
+  # Wine's console host may still be drawing when the shell prints the
+  # marker: the screen counts once two reads a little apart agree.
+  local previous=
+  until screen=$("${capture[@]}" 2>/dev/null) && grep -q '__END__[0-9]' <<<"$screen" &&
+        [ "$screen" = "$previous" ]; do
     if [ $SECONDS -ge $end ]; then
       tmux -L "$server" kill-server 2>/dev/null
       return 124
     fi
-    sleep 0.1
+    previous=$screen
+    sleep 0.2
   done
   tmux -L "$server" kill-server 2>/dev/null
   sed -n '/__END__[0-9]/q;p' <<<"$screen" | sed 's/[[:space:]]*$//'
