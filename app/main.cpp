@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "forms/win32/handles.h"
 #include "forms/win32/win32.h"
 #include "ui/about.h"
 #include "ui/main.h"
@@ -33,7 +34,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // 3. The first copy: the application object, its title (before any form, so
   //    that a second copy finds the application window by it), the two forms,
   //    and the message loop until the exit command closes the main window.
-  OleInitialize(nullptr);  // the about box's JPEG is decoded by OLE
+  const forms::win32::OleInitialization ole;  // the about box's JPEG is decoded by OLE
   std::unique_ptr<forms::TApplication> app;
   try {
     app = std::make_unique<forms::TApplication>(forms::win32::MakePlatform(instance));
@@ -45,7 +46,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     frmMain = app->CreateForm<velmora::TfrmMain>();
     frmAbout = app->CreateForm<velmora::TfrmAbout>();
     // The uninstaller asks a running copy to end as the exit command does.
-    forms::win32::SetExitRequestHandler([] { frmMain->m_ExitClick(); });
+    forms::win32::SetExitRequest("Velmora.ExitRequest", [] { frmMain->m_ExitClick(); });
     app->Run();
   } catch (const forms::Exception& e) {
     // 4. The library's exceptions are shown, then the program ends with 0.
@@ -55,10 +56,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
       MessageBoxW(nullptr, forms::win32::Widen(e.what()).c_str(), L"Velmora", MB_OK | MB_ICONSTOP);
     }
   }
-  forms::win32::SetExitRequestHandler(nullptr);
   app.reset();
   frmMain = nullptr;
   frmAbout = nullptr;
-  OleUninitialize();
   return 0;
 }

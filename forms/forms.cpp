@@ -175,14 +175,8 @@ void TForm::FocusMoved(TWinControl* to) {
   if (from && from->OnExit) from->OnExit();
 }
 
-TMenuItem* TForm::MakeMenuItem(TPopupMenu* menu, const std::string& name,
-                               const std::string& caption) {
-  menu->Items.push_back(std::make_unique<TMenuItem>(name, caption));
-  return menu->Items.back().get();
-}
-
 TMenuItem* TPopupMenu::Find(const std::string& name) const {
-  for (const auto& item : Items)
+  for (const auto& item : items_)
     if (item->Name == name) return item.get();
   return nullptr;
 }

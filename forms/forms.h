@@ -1,5 +1,5 @@
 // A small form and control library in the manner of a desktop framework: an
-// application object, forms, and the controls Velmora's windows use.
+// application object, forms, and the controls of a desktop program's windows.
 //
 // Every control keeps its properties in plain members and raises its events
 // through std::function handler members. Without a platform (the native
@@ -17,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace forms {
@@ -42,12 +43,22 @@ constexpr TColor clBtnFace = 0xFF00000F;
 constexpr TColor clInfoBk = 0xFF000018;
 constexpr bool IsSystemColor(TColor c) { return (c >> 24) == 0xFF; }
 
+// The application names its typeface: the library has no default face.
 struct TFont {
-  std::string Name = "宋体";
+  std::string Name;
+  int Charset = 1;   // the character set asked of the face (1: the default)
   int Height = -12;  // negative: character height in pixels, as a font's em height
   TColor Color = clWindowText;
   bool Underline = false;
 };
+
+// Virtual-key codes as OnKeyDown reports them.
+constexpr uint16_t vkReturn = 13;
+constexpr uint16_t vkUp = 38;
+constexpr uint16_t vkDown = 40;
+
+// Show commands for an opened document or program window.
+constexpr int swShow = 5;
 
 enum TAlign { alNone, alTop, alClient };
 enum TBevelCut { bvNone, bvLowered, bvRaised };
@@ -76,6 +87,32 @@ class ControlPeer {
   // Many changes to the children, painted once at the end.
   virtual void BeginUpdate() {}
   virtual void EndUpdate() {}
+};
+
+class TPanel;
+class TLabel;
+class TSpeedButton;
+class TButton;
+class TEdit;
+class TComboBox;
+class TUpDown;
+class TImage;
+
+// The platform's maker of peers, one method for each kind of control. A
+// control calls the method of its own kind (TControl::MakePeer), so a back
+// end never asks a control for its type.
+class PeerFactory {
+ public:
+  virtual ~PeerFactory() = default;
+  virtual std::unique_ptr<ControlPeer> Make(TForm& form) = 0;
+  virtual std::unique_ptr<ControlPeer> Make(TPanel& panel) = 0;
+  virtual std::unique_ptr<ControlPeer> Make(TLabel& label) = 0;
+  virtual std::unique_ptr<ControlPeer> Make(TSpeedButton& button) = 0;
+  virtual std::unique_ptr<ControlPeer> Make(TButton& button) = 0;
+  virtual std::unique_ptr<ControlPeer> Make(TEdit& edit) = 0;
+  virtual std::unique_ptr<ControlPeer> Make(TComboBox& combo) = 0;
+  virtual std::unique_ptr<ControlPeer> Make(TUpDown& upDown) = 0;
+  virtual std::unique_ptr<ControlPeer> Make(TImage& image) = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -125,6 +162,9 @@ class TControl {
   }
 
   ControlPeer* Peer() const { return peer_.get(); }
+  // The peer of the control's kind, made by a platform; null for a kind
+  // that has no window.
+  virtual std::unique_ptr<ControlPeer> MakePeer(PeerFactory&) { return nullptr; }
   void SetPeer(std::unique_ptr<ControlPeer> peer) { peer_ = std::move(peer); }
   // The font in force: its own, or its parent's when ParentFont is set.
   const TFont& EffectiveFont() const;
@@ -182,6 +222,7 @@ class TWinControl : public TControl {
 class TPanel : public TWinControl {
  public:
   using TWinControl::TWinControl;
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& f) override { return f.Make(*this); }
   TBevelCut BevelOuter = bvRaised;
   TBevelCut BevelInner = bvNone;
   int BorderWidth() const override {
@@ -192,6 +233,7 @@ class TPanel : public TWinControl {
 class TLabel : public TControl {
  public:
   using TControl::TControl;
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& f) override { return f.Make(*this); }
   TAlignment Alignment = taLeftJustify;
   bool Transparent = false;
   bool WordWrap = false;
@@ -202,17 +244,20 @@ class TLabel : public TControl {
 class TSpeedButton : public TControl {
  public:
   using TControl::TControl;
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& f) override { return f.Make(*this); }
   bool Flat = false;
 };
 
 class TButton : public TWinControl {
  public:
   explicit TButton(std::string name) : TWinControl(std::move(name)) { TabStop = true; }
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& f) override { return f.Make(*this); }
 };
 
 class TEdit : public TWinControl {
  public:
   explicit TEdit(std::string name) : TWinControl(std::move(name)) { TabStop = true; }
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& f) override { return f.Make(*this); }
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text) { SetCaption(text); }
   // The most characters a user can type; 0 for no limit.
@@ -227,6 +272,7 @@ class TEdit : public TWinControl {
 class TComboBox : public TWinControl {
  public:
   explicit TComboBox(std::string name) : TWinControl(std::move(name)) { TabStop = true; }
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& f) override { return f.Make(*this); }
   std::vector<std::string> Items;
   int DropDownCount = 8;
   int ItemIndex() const { return itemIndex_; }
@@ -243,6 +289,7 @@ class TComboBox : public TWinControl {
 class TUpDown : public TWinControl {
  public:
   explicit TUpDown(std::string name) : TWinControl(std::move(name)) { TabStop = true; }
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& f) override { return f.Make(*this); }
   int Min = 0;
   int Max = 100;
   bool Wrap = false;
@@ -266,6 +313,7 @@ class TUpDown : public TWinControl {
 class TImage : public TControl {
  public:
   using TControl::TControl;
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& f) override { return f.Make(*this); }
   std::string ResourceName;  // an RCDATA (JPEG) or BITMAP resource
   bool Center = false;
   bool Transparent = false;
@@ -277,6 +325,7 @@ class TImage : public TControl {
 class TForm : public TWinControl {
  public:
   explicit TForm(std::string name);
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& f) override { return f.Make(*this); }
   ~TForm() override;
 
   int ClientWidth() const { return Width(); }
@@ -299,23 +348,36 @@ class TForm : public TWinControl {
   TWinControl* ActiveControl() const { return active_; }
   void FocusMoved(TWinControl* to);
 
-  // Creates a control owned by the form, with a parent.
-  template <class T>
-  T* Make(TWinControl* parent, const std::string& name) {
-    auto owned = std::make_unique<T>(name);
-    T* raw = owned.get();
-    raw->SetParent(parent);
-    owned_.push_back(std::move(owned));
+  // Creates a part of the form, owned by it, and returns it: a control in its
+  // parent, a popup menu or tray icon of the form, or an item at the end of
+  // a popup menu. The one way the parts of a form are made.
+  template <class T, class Owner>
+  T* Make(Owner* owner, const std::string& name) {
+    auto part = std::make_unique<T>(name);
+    T* raw = part.get();
+    if constexpr (std::is_base_of_v<TControl, T>) {
+      raw->SetParent(owner);
+      owned_.push_back(std::move(part));
+    } else if constexpr (std::is_same_v<T, TMenuItem>) {
+      static_assert(std::is_same_v<Owner, TPopupMenu>, "a menu item belongs to a popup menu");
+      owner->items_.push_back(std::move(part));
+    } else if constexpr (std::is_same_v<T, TPopupMenu>) {
+      menus_.push_back(std::move(part));
+    } else {
+      static_assert(std::is_same_v<T, TTrayIcon>, "not a part of a form");
+      trayIcons_.push_back(std::move(part));
+    }
     return raw;
   }
-  TMenuItem* MakeMenuItem(TPopupMenu* menu, const std::string& name, const std::string& caption);
 
-  // Components that are not controls, owned by the form.
-  std::vector<std::unique_ptr<TPopupMenu>> Menus;
-  std::vector<std::unique_ptr<TTrayIcon>> TrayIcons;
+  // Components that are not controls.
+  const std::vector<std::unique_ptr<TPopupMenu>>& Menus() const { return menus_; }
+  const std::vector<std::unique_ptr<TTrayIcon>>& TrayIcons() const { return trayIcons_; }
 
  private:
   std::vector<std::unique_ptr<TControl>> owned_;
+  std::vector<std::unique_ptr<TPopupMenu>> menus_;
+  std::vector<std::unique_ptr<TTrayIcon>> trayIcons_;
   TWinControl* active_ = nullptr;
 };
 
@@ -324,10 +386,9 @@ class TForm : public TWinControl {
 
 class TMenuItem {
  public:
-  TMenuItem(std::string name, std::string caption)
-      : Name(std::move(name)), Caption(std::move(caption)) {}
+  explicit TMenuItem(std::string name) : Name(std::move(name)) {}
   const std::string Name;
-  const std::string Caption;  // "-" is a separator
+  std::string Caption;  // "-" is a separator
   bool Visible = true;
   std::function<void()> OnClick;
   void Click() {
@@ -339,8 +400,12 @@ class TPopupMenu {
  public:
   explicit TPopupMenu(std::string name) : Name(std::move(name)) {}
   const std::string Name;
-  std::vector<std::unique_ptr<TMenuItem>> Items;
+  const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return items_; }
   TMenuItem* Find(const std::string& name) const;
+
+ private:
+  friend class TForm;
+  std::vector<std::unique_ptr<TMenuItem>> items_;
 };
 
 class TrayPeer {

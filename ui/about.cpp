@@ -67,8 +67,7 @@ TfrmAbout::TfrmAbout() : TForm("frmAbout") {
 }
 
 void TfrmAbout::lblAuthorClick() {
-  // SW_SHOW is 5.
-  if (ShellOpen) ShellOpen(*this, "open", lblAuthor->Hint, 5);
+  if (ShellOpen) ShellOpen(*this, "open", lblAuthor->Hint, forms::swShow);
 }
 
 void TfrmAbout::Button1Click() { Close(); }

@@ -22,6 +22,7 @@ constexpr int kLastYear = kLastCalendarYear;
 forms::TFont UiFont(forms::TColor color) {
   forms::TFont font;
   font.Name = kUiFontName;
+  font.Charset = 134;  // GB2312_CHARSET: the face's simplified Chinese glyphs
   font.Height = -12;
   font.Color = color;
   return font;
@@ -116,20 +117,25 @@ TfrmMain::TfrmMain() : TForm("frmMain") {
     }
   }
 
-  pmnCal = Menus.emplace_back(std::make_unique<TPopupMenu>("pmnCal")).get();
-  m_Show = MakeMenuItem(pmnCal, "m_Show", kMenuShow);
-  m_Hide = MakeMenuItem(pmnCal, "m_Hide", kMenuHide);
-  N6 = MakeMenuItem(pmnCal, "N6", kMenuSeparator);
-  m_About = MakeMenuItem(pmnCal, "m_About", kMenuAbout);
-  N7 = MakeMenuItem(pmnCal, "N7", kMenuSeparator);
-  m_Exit = MakeMenuItem(pmnCal, "m_Exit", kMenuExit);
+  pmnCal = Make<TPopupMenu>(this, "pmnCal");
+  const auto item = [this](const char* name, const char* caption) {
+    TMenuItem* made = Make<TMenuItem>(pmnCal, name);
+    made->Caption = caption;
+    return made;
+  };
+  m_Show = item("m_Show", kMenuShow);
+  m_Hide = item("m_Hide", kMenuHide);
+  N6 = item("N6", kMenuSeparator);
+  m_About = item("m_About", kMenuAbout);
+  N7 = item("N7", kMenuSeparator);
+  m_Exit = item("m_Exit", kMenuExit);
   m_Show->Visible = false;
   m_Show->OnClick = [this] { m_ShowClick(); };
   m_Hide->OnClick = [this] { m_HideClick(); };
   m_About->OnClick = [this] { m_AboutClick(); };
   m_Exit->OnClick = [this] { m_ExitClick(); };
 
-  TrayIcon1 = TrayIcons.emplace_back(std::make_unique<TTrayIcon>("TrayIcon1")).get();
+  TrayIcon1 = Make<TTrayIcon>(this, "TrayIcon1");
   TrayIcon1->IconResource = "TRAYICON";  // the first image of ImageList1
   TrayIcon1->PopupMenu = pmnCal;
   TrayIcon1->OnMinimize = [this] { TrayIcon1Minimize(); };
@@ -203,15 +209,15 @@ void TfrmMain::edYearExit() {
 }
 
 void TfrmMain::edYearKeyDown(uint16_t& key) {
-  constexpr uint16_t kEnter = 13, kUp = 38, kDown = 40;
-  if (key == kEnter) {
+  using forms::vkDown, forms::vkReturn, forms::vkUp;
+  if (key == vkReturn) {
     cboMonth->SetFocus();
     key = 0;
     return;
   }
   int step = 0;
-  if (key == kUp && udYear->Position() < kLastYear) step = 1;
-  if (key == kDown && udYear->Position() > kFirstYear) step = -1;
+  if (key == vkUp && udYear->Position() < kLastYear) step = 1;
+  if (key == vkDown && udYear->Position() > kFirstYear) step = -1;
   if (step == 0) return;
   udYear->SetPosition(udYear->Position() + step);
   FYear = udYear->Position();

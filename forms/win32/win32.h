@@ -15,6 +15,7 @@ namespace forms::win32 {
 
 // MakePlatform: the platform for TApplication. It registers the window
 // classes and creates the hidden application window of class "TApplication".
+// The functions below act on the platform of the application object in force.
 std::unique_ptr<Platform> MakePlatform(HINSTANCE instance);
 
 // The application window (class "TApplication", text = the title).
@@ -30,10 +31,9 @@ bool TrayIconShown(const TTrayIcon& icon);
 std::wstring Widen(const std::string& utf8);
 std::string Narrow(const std::wstring& wide);
 
-// A message the application window understands: ends the program as the
-// tray menu's exit command does (sent by the uninstaller).
-UINT ExitRequestMessage();
-// What the program does on that message.
-void SetExitRequestHandler(std::function<void()> handler);
+// A registered window message, by its name, that the application window
+// answers with the handler (the program's own request to end, say); an empty
+// name or handler stops it.
+void SetExitRequest(const std::string& messageName, std::function<void()> handler);
 
 }  // namespace forms::win32

@@ -1,0 +1,239 @@
+// The platform: the window classes, the hidden application window and its
+// messages, realising a form, and the message loop; and the back end's
+// functions for the application.
+
+#include <algorithm>
+
+#include "forms/win32/backend.h"
+
+namespace forms::win32 {
+
+LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);  // controls.cpp
+
+Win32Platform::Win32Platform(HINSTANCE instance)
+    : instance_(instance),
+      resources_(instance),
+      taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+  InitCommonControlsEx(&icc);
+  RegisterClasses();
+  // The hidden application window: it carries the taskbar button and the
+  // title by which a second copy finds this one.
+  RECT area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  CreateWindowExW(0, kAppClass, L"", WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                  (area.left + area.right) / 2, (area.top + area.bottom) / 2, 0, 0, nullptr, nullptr,
+                  instance_, this);
+  if (!appWindow_) throw Exception("cannot create the application window");
+}
+
+Win32Platform::~Win32Platform() {
+  DestroyWindow(appWindow_);
+  appWindow_ = nullptr;
+}
+
+void Win32Platform::RegisterClasses() {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.hInstance = instance_;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.hIcon = LoadIconW(instance_, L"MAINICON");
+  wc.lpfnWndProc = AppProc;
+  wc.lpszClassName = kAppClass;
+  RegisterClassExW(&wc);
+  wc.lpfnWndProc = PanelProc;
+  wc.lpszClassName = kPanelClass;
+  wc.hIcon = nullptr;
+  RegisterClassExW(&wc);
+  wc.lpfnWndProc = TrayIconPeer::Proc;
+  wc.lpszClassName = kTrayClass;
+  RegisterClassExW(&wc);
+}
+
+void Win32Platform::SetTitle(const std::string& title) {
+  SetWindowTextW(appWindow_, Widen(title).c_str());
+}
+
+std::unique_ptr<ControlPeer> Win32Platform::Make(TForm& form) {
+  return std::make_unique<FormPeer>(*this, form);
+}
+
+void Win32Platform::RealizeTree(TControl& control, HWND parent, FormPeer& form) {
+  std::unique_ptr<ControlPeer> made = control.MakePeer(*this);
+  if (!made) throw Exception("no window for control " + control.Name);
+  auto* peer = static_cast<WinPeer*>(made.get());
+  control.SetPeer(std::move(made));
+  peer->Create(parent, form);
+  if (TWinControl* container = peer->Container())
+    for (TControl* child : container->Controls()) RealizeTree(*child, peer->Hwnd(), form);
+}
+
+void Win32Platform::Realize(TForm& form) {
+  auto peer = std::make_unique<FormPeer>(*this, form);
+  FormPeer& formPeer = *peer;
+  form.SetPeer(std::move(peer));
+  formPeer.Create(appWindow_, formPeer);
+  for (TControl* child : form.Controls()) RealizeTree(*child, formPeer.Hwnd(), formPeer);
+  for (const auto& icon : form.TrayIcons()) icon->SetPeer(std::make_unique<TrayIconPeer>(*this, *icon));
+}
+
+void Win32Platform::Run() {
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    // Tab, Shift+Tab and Enter move through a form's controls as in a dialog.
+    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    const WinPeer* rootPeer = root && root != appWindow_ ? PeerOfWindow(root) : nullptr;
+    if (rootPeer && rootPeer->IsForm() && IsDialogMessageW(root, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+void Win32Platform::RestoreAppWindow() {
+  // Restored without activation: the main form takes the activation next.
+  if (IsIconic(appWindow_) || !IsWindowVisible(appWindow_)) ShowWindow(appWindow_, SW_SHOWNOACTIVATE);
+}
+
+void Win32Platform::ShowException(const std::string& message) {
+  HWND owner = GetActiveWindow();
+  const int len = GetWindowTextLengthW(appWindow_);
+  std::wstring title(static_cast<size_t>(len) + 1, L'\0');
+  title.resize(static_cast<size_t>(GetWindowTextW(appWindow_, title.data(), len + 1)));
+  MessageBoxW(owner ? owner : appWindow_, Widen(message).c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
+}
+
+void Win32Platform::BringToFront(TForm& form) {
+  HWND hwnd = HandleOf(form);
+  if (!hwnd) return;
+  SetForegroundWindow(hwnd);
+  BringWindowToTop(hwnd);
+}
+
+void Win32Platform::RemoveTray(TrayIconPeer* tray) {
+  trays_.erase(std::remove(trays_.begin(), trays_.end(), tray), trays_.end());
+}
+
+void Win32Platform::SetExitRequest(const std::string& messageName, std::function<void()> handler) {
+  exitMessage_ = messageName.empty() ? 0 : RegisterWindowMessageW(Widen(messageName).c_str());
+  exitRequest_ = std::move(handler);
+}
+
+// The application window asks the tray icon to minimise or restore, so that
+// its events run; without one, the application object does it.
+void Win32Platform::MinimizeRequest() {
+  if (!trays_.empty()) {
+    trays_.front()->Icon().Minimize();
+  } else if (TApplication* app = TApplication::Instance()) {
+    app->Minimize();
+  }
+}
+
+void Win32Platform::RestoreRequest() {
+  if (!trays_.empty()) {
+    trays_.front()->Icon().Restore();
+  } else if (TApplication* app = TApplication::Instance()) {
+    app->Restore();
+  }
+}
+
+LRESULT CALLBACK Win32Platform::AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* self = BoundObject<Win32Platform>(hwnd, msg, lp);
+  if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
+  if (msg == WM_NCCREATE) self->appWindow_ = hwnd;
+  return self->AppMessage(hwnd, msg, wp, lp);
+}
+
+LRESULT Win32Platform::AppMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  TApplication* app = TApplication::Instance();
+  if (exitMessage_ != 0 && msg == exitMessage_) {
+    Guarded([this] {
+      if (exitRequest_) exitRequest_();
+    });
+    return 0;
+  }
+  switch (msg) {
+    case WM_SIZE:
+      // A second copy restores this window (ShowWindow with SW_SHOWDEFAULT):
+      // while the forms are in the tray, show them again. WM_SIZE also comes
+      // during creation, hence the check of the state.
+      if (wp == SIZE_RESTORED && app && app->Minimized()) PostMessageW(hwnd, kRestoreRequest, 0, 0);
+      return 0;
+    case kRestoreRequest:
+      Guarded([this] { RestoreRequest(); });
+      return 0;
+    case WM_SYSCOMMAND:
+      switch (wp & 0xFFF0) {
+        case SC_MINIMIZE:
+          Guarded([this] { MinimizeRequest(); });
+          return 0;
+        case SC_RESTORE:
+          Guarded([this] { RestoreRequest(); });
+          return 0;
+        case SC_CLOSE:
+          if (app && app->MainForm()) Guarded([&] { app->MainForm()->Close(); });
+          return 0;
+      }
+      break;
+    case WM_CLOSE:
+      if (app && app->MainForm()) Guarded([&] { app->MainForm()->Close(); });
+      return 0;
+    case WM_ACTIVATE:
+      // Activating the application window (the taskbar button, a second
+      // copy) hands the activation to the main form when it is shown.
+      if (LOWORD(wp) != WA_INACTIVE) PostMessageW(hwnd, kActivateMainForm, 0, 0);
+      return 0;
+    case kActivateMainForm:
+      if (app && app->MainForm() && app->MainForm()->Visible() && GetActiveWindow() == hwnd)
+        SetForegroundWindow(HandleOf(*app->MainForm()));
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;  // the session may end: nothing is unsaved
+    case WM_ENDSESSION:
+      if (wp) {
+        // The session ends: take the icons out of the notification area now
+        // and end the message loop; the program then exits with code 0.
+        for (TrayIconPeer* tray : trays_) tray->Remove();
+        if (app) app->Terminate();
+      }
+      return 0;
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+// ---------------------------------------------------------------------------
+// The back end's functions for the application (win32.h).
+
+namespace {
+
+// The Win32 platform of the application object in force, or null.
+Win32Platform* Current() {
+  TApplication* app = TApplication::Instance();
+  return app ? dynamic_cast<Win32Platform*>(app->GetPlatform()) : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> MakePlatform(HINSTANCE instance) {
+  return std::make_unique<Win32Platform>(instance);
+}
+
+HWND ApplicationWindow() {
+  Win32Platform* platform = Current();
+  return platform ? platform->AppWindow() : nullptr;
+}
+
+HWND HandleOf(const TControl& control) {
+  const WinPeer* p = PeerOf(control);
+  return p ? p->Hwnd() : nullptr;
+}
+
+bool TrayIconShown(const TTrayIcon& icon) {
+  auto* p = static_cast<const TrayIconPeer*>(icon.Peer());
+  return p && p->Shown();
+}
+
+void SetExitRequest(const std::string& messageName, std::function<void()> handler) {
+  if (Win32Platform* platform = Current()) platform->SetExitRequest(messageName, std::move(handler));
+}
+
+}  // namespace forms::win32

@@ -1,0 +1,199 @@
+// Message routing: the form's window, and what forms and panels do for their
+// children, whose notifications come to the parent and are handed to the
+// child's peer here, in one place.
+#include <algorithm>
+
+#include "forms/win32/backend.h"
+
+namespace forms::win32 {
+
+namespace {
+
+constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+
+RECT FormWindowRect(const TForm& form, int dpi) {
+  RECT r{0, 0, Scale(form.ClientWidth(), dpi), Scale(form.ClientHeight(), dpi)};
+  AdjustWindowRectEx(&r, kFormStyle, FALSE, WS_EX_CONTROLPARENT);
+  return r;
+}
+
+// Centres a form's window on the work area, or on its owner's form.
+void CentreForm(TForm& form, HWND hwnd) {
+  RECT area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  TApplication* app = TApplication::Instance();
+  if (form.Position == poOwnerFormCenter && app && app->MainForm() && app->MainForm() != &form) {
+    HWND owner = HandleOf(*app->MainForm());
+    if (owner && IsWindowVisible(owner)) GetWindowRect(owner, &area);
+  }
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  int x = area.left + (area.right - area.left - w) / 2;
+  int y = area.top + (area.bottom - area.top - h) / 2;
+  x = std::max(0, x);
+  y = std::max(0, y);
+  SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int ScreenDpi() {
+  HDC dc = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  return dpi > 0 ? dpi : 96;
+}
+
+}  // namespace
+
+FormPeer::FormPeer(Win32Platform& platform, TForm& form) : WinPeer(platform, form, &form), tform_(form) {}
+
+FormPeer::~FormPeer() {
+  if (!hwnd_) return;
+  // The window goes with its children, no longer bound to this peer.
+  platform_.Unbind(hwnd_);
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  DestroyWindow(hwnd_);
+  hwnd_ = nullptr;
+}
+
+void FormPeer::Create(HWND parent, FormPeer& /*self*/) {
+  form_ = this;
+  HINSTANCE instance = platform_.Instance();
+  const std::wstring cls = L"T" + Widen(tform_.Name);
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  if (!GetClassInfoExW(instance, cls.c_str(), &wc)) {
+    wc.cbSize = sizeof wc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    const std::wstring icon = Widen(tform_.IconResource);
+    wc.hIcon = icon.empty() ? nullptr : LoadIconW(instance, icon.c_str());
+    wc.lpfnWndProc = Proc;
+    wc.lpszClassName = cls.c_str();
+    RegisterClassExW(&wc);
+  }
+  dpi_ = ScreenDpi();
+  const RECT r = FormWindowRect(tform_, dpi_);
+  HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, cls.c_str(), Widen(tform_.Caption()).c_str(),
+                              kFormStyle | WS_CLIPCHILDREN, 0, 0, r.right - r.left, r.bottom - r.top,
+                              parent, nullptr, instance, this);
+  if (!hwnd) throw Exception("cannot create the window of " + tform_.Name);
+  ApplyFont();
+}
+
+void FormPeer::Place() {
+  const RECT r = FormWindowRect(tform_, dpi_);
+  SetWindowPos(hwnd_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormPeer::Update(Prop what) {
+  if (what != Prop::Visible) return WinPeer::Update(what);
+  if (!tform_.Visible()) {
+    ShowWindow(hwnd_, SW_HIDE);
+    return;
+  }
+  // The main form carries the application window (and so the taskbar
+  // button) with it.
+  TApplication* app = TApplication::Instance();
+  HWND appWindow = platform_.AppWindow();
+  if (app && app->MainForm() == &tform_ && !IsWindowVisible(appWindow))
+    ShowWindow(appWindow, SW_SHOWNOACTIVATE);
+  if (!placedOnce_) {
+    CentreForm(tform_, hwnd_);
+    placedOnce_ = true;
+  }
+  ShowWindow(hwnd_, SW_SHOW);
+}
+
+LRESULT CALLBACK FormPeer::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* self = BoundObject<FormPeer>(hwnd, msg, lp);
+  if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
+  if (msg == WM_NCCREATE) self->Attach(hwnd);
+  bool handled = false;
+  const LRESULT r = ContainerMessage(self->platform_, msg, wp, lp, handled);
+  if (handled) return r;
+  return self->FormMessage(msg, wp, lp);
+}
+
+LRESULT FormPeer::FormMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_CLOSE:  // the close box, Alt+F4, the system menu's Close
+      Guarded([&] { tform_.Close(); });
+      return 0;
+    case WM_ERASEBKGND: {
+      RECT rc;
+      GetClientRect(hwnd_, &rc);
+      FillRect(reinterpret_cast<HDC>(wp), &rc, platform_.Res().BrushOf(tform_.Color));
+      return 1;
+    }
+    case WM_ACTIVATE:
+      // Give the focus back to the control that had it.
+      if (LOWORD(wp) != WA_INACTIVE && !HIWORD(wp)) {
+        HWND focus = tform_.ActiveControl() ? HandleOf(*tform_.ActiveControl()) : nullptr;
+        if (!focus) focus = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+        if (focus) ::SetFocus(focus);
+        return 0;
+      }
+      break;
+    case WM_DPICHANGED: {
+      dpi_ = HIWORD(wp);
+      for (const auto& [child, peer] : platform_.Peers()) {
+        if (peer == this || peer->Control().Form() != &tform_) continue;
+        peer->Place();
+        peer->ApplyFont();
+      }
+      const RECT* suggested = reinterpret_cast<const RECT*>(lp);
+      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+  }
+  return DefWindowProcW(hwnd_, msg, wp, lp);
+}
+
+LRESULT ContainerMessage(Win32Platform& platform, UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
+  handled = true;
+  switch (msg) {
+    case WM_COMMAND: {
+      WinPeer* child = platform.PeerOfWindow(reinterpret_cast<HWND>(lp));
+      if (!child) break;
+      Guarded([&] { child->Command(HIWORD(wp)); });
+      return 0;
+    }
+    case WM_NOTIFY: {
+      const NMHDR* h = reinterpret_cast<const NMHDR*>(lp);
+      WinPeer* child = platform.PeerOfWindow(h->hwndFrom);
+      LRESULT result = 0;
+      if (child && child->Notify(*h, result)) return result;
+      break;
+    }
+    case WM_VSCROLL:
+    case WM_HSCROLL: {
+      WinPeer* child = platform.PeerOfWindow(reinterpret_cast<HWND>(lp));
+      if (child && child->Scroll(LOWORD(wp))) return 0;
+      break;
+    }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* d = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+      WinPeer* child = platform.PeerOfWindow(d->hwndItem);
+      if (child && child->DrawItem(*d)) return TRUE;
+      break;
+    }
+    case WM_CTLCOLORSTATIC: {
+      WinPeer* child = platform.PeerOfWindow(reinterpret_cast<HWND>(lp));
+      if (!child) break;
+      return reinterpret_cast<LRESULT>(child->StaticColors(reinterpret_cast<HDC>(wp)));
+    }
+    case WM_SETCURSOR: {
+      WinPeer* child = platform.PeerOfWindow(reinterpret_cast<HWND>(wp));
+      if (!child || child->Control().Cursor != crHandPoint) break;
+      SetCursor(LoadCursorW(nullptr, IDC_HAND));
+      return TRUE;
+    }
+  }
+  handled = false;
+  return 0;
+}
+
+}  // namespace forms::win32
