@@ -9,8 +9,10 @@
 // - A file or a pipe gets the same bytes as on Linux: UTF-8, and binary mode,
 //   so that the C runtime turns no "\n" into "\r\n" (the iCalendar export
 //   writes its own CRLF).
-// - The arguments are read as UTF-16 (CommandLineToArgvW) and converted to
-//   UTF-8, as the code page's narrow argv cannot hold every character.
+// - The arguments are read as UTF-16 (wmain, linked with -municode) and
+//   converted to UTF-8, as the code page's narrow argv cannot hold every
+//   character. The C runtime splits the command line, so no shell32.dll (and
+//   with it user32.dll) is loaded: that costs a console program its start-up.
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
@@ -24,7 +26,6 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-#include <shellapi.h>
 #else
 #include <unistd.h>
 #endif
@@ -41,17 +42,6 @@ std::string ToUtf8(const wchar_t* text) {
   WideCharToMultiByte(CP_UTF8, 0, text, -1, &utf8[0], size, nullptr, nullptr);
   utf8.resize(static_cast<size_t>(size) - 1);
   return utf8;
-}
-
-// The arguments after the program name, from the UTF-16 command line.
-std::vector<std::string> Arguments() {
-  std::vector<std::string> args;
-  int count = 0;
-  if (wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count)) {
-    for (int i = 1; i < count; ++i) args.push_back(ToUtf8(argv[i]));
-    LocalFree(argv);
-  }
-  return args;
 }
 
 // Text without its CSI escape sequences (ESC '[', parameter and intermediate
@@ -165,7 +155,10 @@ class StandardOutput {
 }  // namespace
 #endif
 
-int main(int argc, char** argv) {
+namespace {
+
+// Runs the command with the clock, the terminal and the environment.
+int Run(const std::vector<std::string>& args) {
   std::ios::sync_with_stdio(false);
   velmora::CliEnvironment env;
   const std::time_t now = std::time(nullptr);
@@ -177,22 +170,31 @@ int main(int argc, char** argv) {
   const char* noColour = std::getenv("NO_COLOR");
   env.threads = std::max(1u, std::thread::hardware_concurrency());
 #ifdef _WIN32
-  (void)argc;
-  (void)argv;
   StandardOutput stdOut(STD_OUTPUT_HANDLE, stdout);
   StandardOutput stdErr(STD_ERROR_HANDLE, stderr);
   env.terminal = stdOut.console();
   env.colour = env.terminal && stdOut.escapes() && !(noColour && *noColour);
   std::ostream out(stdOut.buffer(std::cout.rdbuf()));
   std::ostream err(stdErr.buffer(std::cerr.rdbuf()));
-  const int status = velmora::RunVelmoraCal(Arguments(), out, err, env);
+  const int status = velmora::RunVelmoraCal(args, out, err, env);
   out.flush();
   err.flush();
   return status;
 #else
   env.terminal = isatty(1) != 0;
   env.colour = env.terminal && !(noColour && *noColour);
-  const std::vector<std::string> args(argv + 1, argv + argc);
   return velmora::RunVelmoraCal(args, std::cout, std::cerr, env);
 #endif
 }
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(ToUtf8(argv[i]));
+  return Run(args);
+}
+#else
+int main(int argc, char** argv) { return Run(std::vector<std::string>(argv + 1, argv + argc)); }
+#endif
