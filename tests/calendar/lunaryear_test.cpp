@@ -106,7 +106,8 @@ TEST(HasPrincipalTerm, TermsBelongToTheMonthOfTheirCivilDay) {
     bool expected;
   };
   const Case cases[] = {
-      {principal - 0.5, principal + 29.0, true},   // on the new moon's civil day, before the new moon itself
+      {principal + 0.3, principal + 29.0, true},   // on the new moon's civil day, before the new moon itself (21:36)
+      {principal - 0.5, principal + 29.0, true},   // on the new moon's civil day, after the new moon (02:24)
       {principal - 0.55, principal + 29.0, true},  // new moon at 01:12 the same day
       {principal - 29.0, principal - 0.1, false},  // on the day the next month begins
       {principal - 29.0, principal + 0.5, true},   // on the last day before the next new moon

@@ -8,7 +8,8 @@
 // exhaustive check, not a sample.
 //
 // VELMORA_WRITE_DIGESTS=<file> and VELMORA_WRITE_INSTANTS=<file> write the
-// records of the current code instead.
+// records of the current code instead, and the test is reported as skipped:
+// it has compared nothing.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -187,6 +188,19 @@ std::vector<uint32_t> ReadInstantRecord() {
   return record;
 }
 
+// The header of tests/data/lunar-years.digest, written again with the record.
+constexpr const char* kYearsRecordHeader =
+    "# year, FNV-1a 64 digest of its lunar-year data (tests/calendar/wholerange_test.cpp)\n"
+    "#\n"
+    "# A regression record, not independent truth: the digests were written by this\n"
+    "# program's own first, straightforward implementation, and show only that a later\n"
+    "# change leaves every computed day of 1645..9999 as it was. A fault that was in that\n"
+    "# implementation is recorded here too. The independent checks are elsewhere: the\n"
+    "# published dates of the real calendar (new years, leap months, festivals) in\n"
+    "# lunaryear_test.cpp and lunarcalendar_test.cpp, and the reference instants of a\n"
+    "# high-precision ephemeris in tests/data/events-tt.tsv (moonphase_test.cpp,\n"
+    "# solarterms_test.cpp).\n";
+
 TEST(WholeRange, EveryYearKeepsItsInvariantsAndItsRecordedDays) {
   const int count = kLastYear - kFirstYear + 1;
   std::vector<uint64_t> digests;
@@ -200,9 +214,10 @@ TEST(WholeRange, EveryYearKeepsItsInvariantsAndItsRecordedDays) {
 
   if (const char* out = std::getenv("VELMORA_WRITE_DIGESTS")) {
     std::ofstream file(out);
-    file << "# year, FNV-1a 64 digest of its lunar-year data\n";
+    file << kYearsRecordHeader;
     for (int i = 0; i < count; ++i) file << kFirstYear + i << '\t' << std::hex << digests[i] << std::dec << '\n';
-    return;
+    ASSERT_TRUE(file.flush().good()) << "cannot write " << out;
+    GTEST_SKIP() << "wrote the digests to " << out << "; nothing compared with the record";
   }
   std::ifstream file(std::string(VELMORA_TEST_DATA) + "/lunar-years.digest");
   ASSERT_TRUE(file) << "no recorded digests";
@@ -235,7 +250,8 @@ TEST(WholeRange, EveryVectorPathComputesTheRecordedInstants) {
       file << ' ' << std::hex << digests[i];
     }
     file << '\n';
-    return;
+    ASSERT_TRUE(file.flush().good()) << "cannot write " << out;
+    GTEST_SKIP() << "wrote the instants' digests to " << out << "; nothing compared with the record";
   }
   const std::vector<uint32_t> record = ReadInstantRecord();
   ASSERT_FALSE(record.empty()) << "the record of instants is missing or incomplete";

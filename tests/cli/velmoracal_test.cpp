@@ -30,15 +30,23 @@ TEST(VelmoraCal, BadUsageGivesOneLineNamingTheArgumentAndExit2) {
       {{"abc"}, "year 'abc'"},
       {{"--json", "2", "x"}, "year 'x'"},
       {{"1", "2", "3"}, "too many"},
+      // The Gregorian century rule: 1900 and 2100 are common years.
+      {{"--day", "1900-02-29"}, "'1900-02-29' (1900-02 has 28 days)"},
+      {{"--day", "2100-02-29"}, "'2100-02-29' (2100-02 has 28 days)"},
   };
   for (const Case& c : cases) {
     const Result r = RunCal(c.args);
-    EXPECT_EQ(r.code, 2) << c.args[0];
-    EXPECT_TRUE(r.out.empty()) << c.args[0];
-    EXPECT_EQ(Count(r.err, "\n"), 1u) << r.err;
-    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    const std::string what = c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
+    EXPECT_EQ(r.code, 2) << what;
+    EXPECT_TRUE(r.out.empty()) << what;
+    EXPECT_EQ(Count(r.err, "\n"), 1u) << what << ": " << r.err;
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << what << ": " << r.err;
     EXPECT_EQ(r.err.rfind("velmora-cal: ", 0), 0u) << r.err;
   }
+  // 2000, divisible by 400, is a leap year: its 29 February, a Tuesday, is taken.
+  const Result leapDay = RunCal({"--day", "2000-02-29"});
+  EXPECT_EQ(leapDay.code, 0) << leapDay.err;
+  EXPECT_EQ(leapDay.out.rfind("公历  2000-02-29 星期二\n", 0), 0u) << leapDay.out;
 }
 
 TEST(VelmoraCal, HelpAndVersion) {

@@ -43,13 +43,15 @@ centre_of() {
 }
 click() { xdotool mousemove "$1" "$2" click 1; }
 keys() { xdotool key --delay 30 "$@"; }
-# Types a year into the edit (clicked, emptied) and ends with a key.
+# Types a year into the edit (clicked, emptied) and ends with a key, if one
+# is given.
 type_year() {
   click $(centre_of edit)
   keys End BackSpace BackSpace BackSpace BackSpace BackSpace
   xdotool type --delay 30 "$1"
-  keys "$2"
+  [ $# -lt 2 ] || keys "$2"
 }
+year_is() { state_has "year=$1\$"; }
 menu_open() { probe rect menu | grep -q .; }
 # Opens the icon's menu and clicks item N (0 show or hide, 1 about, 2 exit;
 # the separators between them are 8 pixels high, the items 18). The mouse,

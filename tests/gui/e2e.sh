@@ -18,13 +18,39 @@ page_is() { [ "$(probe page)" = "$(cal --json "$1" "$2")" ]; }
 page_becomes() { poll 10 page_is "$1" "$2"; }
 icon_is() { [ "$(probe trayicon)" = "$1" ]; }
 alive() { kill -0 "$pid" 2>/dev/null; }
-second_start() { timeout 30 wine "$velmora" >/dev/null 2>&1; }
+# A second copy, started while the first runs, only hands over to the first
+# and ends by itself. second_start waits for that end (up to 20 s) but does not
+# force it: a second copy that does not end is still running when the checks
+# after it count the main windows. second_ended_with_0 then ends it, if need be.
+second=
+second_start() {
+  wine "$velmora" >/dev/null 2>&1 &
+  second=$!
+  poll 20 not kill -0 "$second"
+  return 0
+}
+second_ended_with_0() {
+  if kill -0 "$second" 2>/dev/null; then
+    kill "$second"
+    wait "$second"
+    return 1
+  fi
+  wait "$second"
+}
 
 # --- the window and its navigation -------------------------------------------
+# The clock is read before and after the start: only if a month began in
+# between is the month the window shows not known.
+before=$(date +%Y-%-m)
 check "starts" start "$velmora"
 month=$(date +%-m) year=$(date +%Y)
-check "shows the current month ($month/$year)" page_becomes "$month" "$year"
-check "the edit shows the current year" state_has "year=$year"
+if [ "$before" = "$year-$month" ]; then
+  check "shows the current month ($month/$year)" page_becomes "$month" "$year"
+  check "the edit shows the current year" year_is "$year"
+else
+  echo "skip  the current month: a month began while the program started"
+  page_is "${before#*-}" "${before%-*}" && month=${before#*-}  # the month it may show
+fi
 
 type_year 2004 Return
 check "a typed year and Enter show that year" page_becomes "$month" 2004
@@ -32,8 +58,10 @@ keys Home  # Enter moved the focus to the month list
 check "Home in the month list: January" page_becomes 1 2004
 keys Down
 check "Down in the month list: February" page_becomes 2 2004
-keys Tab End BackSpace BackSpace BackSpace BackSpace BackSpace 2 0 a 4 Tab
-check "Tab reaches the edit; 20a4 is rejected, 2004 restored" poll 10 state_has year=2004
+keys Tab End BackSpace BackSpace BackSpace BackSpace BackSpace 2 0 a 4
+check "Tab reaches the edit; 20a4 typed" poll 10 year_is 20a4
+keys Tab
+check "  Tab away: 20a4 is rejected, 2004 restored" poll 10 year_is 2004
 check "  and the page recomposed for 2004" page_is 2 2004
 keys shift+Tab Up
 check "Shift+Tab back to the edit; Up: the next year" page_becomes 2 2005
@@ -42,7 +70,7 @@ check "Down twice: two years back" page_becomes 2 2003
 read -r ux uy uw uh < <(probe rect updown)
 click $((ux + uw / 2)) $((uy + uh / 4))
 check "the up-down's upper arrow: the next year" page_becomes 2 2004
-check "  and the edit follows" state_has year=2004
+check "  and the edit follows" year_is 2004
 click $((ux + uw / 2)) $((uy + uh * 3 / 4))
 check "the lower arrow: the year before" page_becomes 2 2003
 type_year 9999 Tab
@@ -54,14 +82,17 @@ check "the lower arrow at 1645 wraps to 9999" page_becomes 2 9999
 type_year 02004 Return
 check "02004 is taken as 2004" page_becomes 2 2004
 for bad in 1644 10000; do
-  type_year "$bad" Return
-  check "$bad is rejected" poll 10 state_has year=2004
+  type_year "$bad"
+  check "$bad typed" poll 10 year_is "$bad"
+  keys Return
+  check "  and rejected with Enter: 2004 restored" poll 10 year_is 2004
 done
 check "  and the page stays on 2004" page_is 2 2004
 
 # --- single instance ---------------------------------------------------------
-check "a second start exits with 0" second_start
-check "  and one main window remains" state_has mains=1
+second_start
+check "a second start: one main window" state_has mains=1
+check "  and the second copy ended by itself with 0" second_ended_with_0
 
 # --- tray residency ----------------------------------------------------------
 check "the icon is in the notification area" icon_is 1
@@ -69,8 +100,10 @@ click $(centre_of close)
 check "the close box hides the window" poll 10 state_has "shown=0 iconic=1"
 check "  and the program runs on" alive
 check "  with its icon" icon_is 1
-check "a second start while in the tray exits with 0" second_start
-check "  and shows the window again" poll 10 state_has "shown=1 iconic=0"
+second_start
+check "a second start while in the tray shows the window again" poll 10 state_has "shown=1 iconic=0"
+check "  one main window" state_has mains=1
+check "  and the second copy ended by itself with 0" second_ended_with_0
 check "  on the page it had" page_is 2 2004
 
 click_tray 3

@@ -324,17 +324,30 @@ TEST_F(Window, NoGrowthOverManyChangesAndOneChangeIsFast) {
   SetFocus(Edit());
   Key(Edit(), VK_UP);
   Key(Edit(), VK_DOWN);
+  HWND grid = HandleOf(*frmMain->panMonth);
   const Census before = Take();
-  std::vector<double> ms;
+  std::vector<double> ms, repaintMs;
   ms.reserve(10000);
+  repaintMs.reserve(200);
+  auto since = [](std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  };
   for (int i = 0; i < 10000; ++i) {
-    const auto t0 = std::chrono::steady_clock::now();
+    auto t0 = std::chrono::steady_clock::now();
     // The message in, the page built and painted (the change repaints the
     // grid before it returns).
     SendMessageW(Edit(), WM_KEYDOWN, i % 2 ? VK_DOWN : VK_UP, 1);
     UpdateWindow(HandleOf(*frmMain));
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    ms.push_back(since(t0));
     Pump();
+    if (i % 50 == 25) {
+      // The yardstick, timed in the same run under the same load: the grid
+      // repainted by the system, cell by cell, as when it is uncovered.
+      t0 = std::chrono::steady_clock::now();
+      RedrawWindow(grid, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+      repaintMs.push_back(since(t0));
+      Pump();
+    }
   }
   const Census after = Take();
   EXPECT_EQ(after.gdi, before.gdi);
@@ -342,16 +355,24 @@ TEST_F(Window, NoGrowthOverManyChangesAndOneChangeIsFast) {
   EXPECT_EQ(after.menus, before.menus);
   EXPECT_LE(after.workingSet, before.workingSet + (1u << 20));
   std::sort(ms.begin(), ms.end());
+  std::sort(repaintMs.begin(), repaintMs.end());
   const double p50 = ms[ms.size() / 2], p99 = ms[ms.size() * 99 / 100];
-  std::printf("one change of year: median %.3f ms, 99th percentile %.3f ms; GDI %d, windows %d, "
-              "working set %+.0f KB\n",
-              p50, p99, after.gdi, after.windows,
+  const double repaintP50 = repaintMs[repaintMs.size() / 2];
+  std::printf("one change of year: median %.3f ms, 99th percentile %.3f ms; the grid repainted cell by cell: "
+              "median %.3f ms; GDI %d, windows %d, working set %+.0f KB\n",
+              p50, p99, repaintP50, after.gdi, after.windows,
               (static_cast<double>(after.workingSet) - static_cast<double>(before.workingSet)) / 1024.0);
-  // A guard against a slower window (paints per cell, more windows touched
-  // per change). On the median: the tail is set by the machine's other load
-  // (preemption), and a guard on it would fail at random; the figures are
-  // printed above.
-  EXPECT_LE(p50, 10.0);
+  RecordProperty("change_median_us", static_cast<int>(p50 * 1000.0));
+  RecordProperty("repaint_median_us", static_cast<int>(repaintP50 * 1000.0));
+  // A guard against a much slower change (the form repainted, windows made
+  // or moved per change): no dearer than the yardstick. It is relative, so that
+  // the machine's other load, which slows both, does not decide it; on the
+  // medians, as the tail is set by that load (preemption). Measured with other
+  // builds on both cores, a change cost 0.23 of the yardstick, and 0.39 with the
+  // grid painted per cell, too close to tell apart by time: that fault is caught
+  // by OneChangePaintsTheGridOnceAndAsAFullRepaintWould. The figures are
+  // printed above and recorded in the test's XML output.
+  EXPECT_LE(p50, repaintP50);
   EXPECT_EQ(frmMain->FYear, 2004);
 }
 

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ui/about.h"
 #include "ui/monthpage.h"
@@ -17,6 +18,7 @@ namespace {
 class MainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
+    clockBefore = LocalYearMonth();
     app = std::make_unique<forms::TApplication>();
     frmMain = app->CreateForm<TfrmMain>();
     frmAbout = app->CreateForm<TfrmAbout>();
@@ -67,8 +69,16 @@ class MainWindow : public ::testing::Test {
     return w->panMonth->FindChildControl(DayButtonName(first + day - 1))->Caption();
   }
 
+  // The local clock's year and month, as {year, month}.
+  static std::pair<int, int> LocalYearMonth() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm local = *std::localtime(&now);
+    return {local.tm_year + 1900, local.tm_mon + 1};
+  }
+
   std::unique_ptr<forms::TApplication> app;
   TfrmMain* w = nullptr;
+  std::pair<int, int> clockBefore;  // read just before the forms were created
 };
 
 TEST_F(MainWindow, LayoutAtDesignSize) {
@@ -101,15 +111,18 @@ TEST_F(MainWindow, LayoutAtDesignSize) {
 }
 
 TEST_F(MainWindow, StartsOnTheCurrentMonth) {
-  const std::time_t now = std::time(nullptr);
-  const std::tm local = *std::localtime(&now);
-  if (w->FMonth != local.tm_mon + 1) GTEST_SKIP() << "the month changed during the test";
-  EXPECT_EQ(w->FYear, local.tm_year + 1900);
-  EXPECT_EQ(w->edYear->Text(), std::to_string(w->FYear));
-  EXPECT_EQ(w->udYear->Position(), w->FYear);
-  EXPECT_EQ(w->cboMonth->ItemIndex(), w->FMonth - 1);
+  // The clock read before and after the form was created: only if a month
+  // began in between is the form's month not known.
+  const std::pair<int, int> clockAfter = LocalYearMonth();
+  if (clockAfter != clockBefore) GTEST_SKIP() << "a month began while the form was created";
+  const auto [year, month] = clockAfter;
+  EXPECT_EQ(w->FYear, year);
+  EXPECT_EQ(w->FMonth, month);
+  EXPECT_EQ(w->edYear->Text(), std::to_string(year));
+  EXPECT_EQ(w->udYear->Position(), year);
+  EXPECT_EQ(w->cboMonth->ItemIndex(), month - 1);
   EXPECT_FALSE(w->FExiting);
-  ExpectPageOf(local.tm_year + 1900, local.tm_mon + 1);
+  ExpectPageOf(year, month);
 }
 
 TEST_F(MainWindow, TypedYearsAreTakenOrRejected) {
