@@ -75,9 +75,9 @@ click_tray() {
 # tmux shows what a Windows console would, and capture-pane reads the screen.
 # in_console SECONDS COMMAND...: runs the command in a detached tmux session of
 # 200x60 cells on a server of its own (UTF-8, this environment), waits for the
-# end marker and a still screen with a time limit, prints the screen above the marker (trailing
-# blanks trimmed; with CONSOLE_ESCAPES=1 the colours as escape sequences) and
-# returns the command's exit code, or 124 when time is up.
+# end marker and a still screen with a time limit, prints the screen above the
+# marker (trailing blanks trimmed; with CONSOLE_ESCAPES=1 the colours as escape
+# sequences) and returns the command's exit code, or 124 when time is up.
 in_console() {
   local limit=$1; shift
   local server="velmora-$$-$RANDOM" command
