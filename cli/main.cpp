@@ -132,7 +132,9 @@ class StandardOutput {
       escapes_ = SetConsoleMode(handle_, mode_ | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
       buffer_.reset(new ConsoleBuffer(handle_, escapes_));
     } else {
-      _setmode(_fileno(file), _O_BINARY);
+      // A program started without this handle has no descriptor to change.
+      const int descriptor = _fileno(file);
+      if (descriptor >= 0) _setmode(descriptor, _O_BINARY);
     }
   }
   ~StandardOutput() {
