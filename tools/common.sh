@@ -20,7 +20,7 @@ ensure_packages() {
 }
 
 NATIVE_PACKAGES=(g++ cmake make googletest libgtest-dev libbenchmark-dev python3-icalendar)
-WINDOWS_PACKAGES=(python3 mingw-w64 wine wine64 fonts-wine xvfb fonts-wqy-zenhei imagemagick xdotool nsis unzip)
+WINDOWS_PACKAGES=(python3 mingw-w64 wine wine64 fonts-wine xvfb fonts-wqy-zenhei imagemagick xdotool nsis unzip tmux)
 
 # Configures and builds a tree: configure_and_build DIR [cmake options...].
 # Configure runs every time (cheap when nothing changed), so that a changed
@@ -43,14 +43,17 @@ setup_wine() {
   export WINEPREFIX=$BUILD/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   # The marker holds the version of these settings: a prefix made with older
   # ones is set up again.
-  local version=2
+  local version=3
   if [ "$(cat "$WINEPREFIX/.velmora-ready" 2>/dev/null)" != "$version" ]; then
     echo "== making the Wine prefix"
     mkdir -p "$WINEPREFIX"
     wine wineboot -i >/dev/null 2>&1
+    # The windows' 12-pixel "宋体": WenQuanYi Zen Hei Sharp, whose hand-tuned
+    # 12-pixel bitmaps draw 廿 and ○ right and dark; the outlines of the plain
+    # face blur 廿 into 山 and break ○ at that size.
     local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
     for f in SimSun NSimSun 宋体; do
-      wine reg add "$key" /v "$f" /t REG_SZ /d "WenQuanYi Zen Hei" /f >/dev/null 2>&1
+      wine reg add "$key" /v "$f" /t REG_SZ /d "WenQuanYi Zen Hei Sharp" /f >/dev/null 2>&1
     done
     local link='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
     for f in Tahoma 'Tahoma Bold' 'MS Shell Dlg' 'MS Shell Dlg 2'; do

@@ -69,3 +69,37 @@ click_tray() {
   read -r x y < <(centre_of tray)
   xdotool mousemove "$x" "$y" click "$1"
 }
+
+# --- a console: tmux -----------------------------------------------------------
+# Wine bridges its console to the terminal it runs in, so a program run inside
+# tmux shows what a Windows console would, and capture-pane reads the screen.
+# in_console SECONDS COMMAND...: runs the command in a detached tmux session of
+# 200x60 cells on a server of its own (UTF-8, this environment), waits for the
+# end marker and a still screen with a time limit, prints the screen above the
+# marker (trailing blanks trimmed; with CONSOLE_ESCAPES=1 the colours as escape
+# sequences) and returns the command's exit code, or 124 when time is up.
+in_console() {
+  local limit=$1; shift
+  local server="velmora-$$-$RANDOM" command
+  printf -v command '%q ' "$@"
+  tmux -L "$server" -f /dev/null -u new-session -d -x 200 -y 60 \
+    "$command; echo __END__\$?; exec sleep $((limit + 60))" || return 125
+  local end=$((SECONDS + limit)) screen
+  local capture=(tmux -L "$server" capture-pane -p -S -)
+  [ "${CONSOLE_ESCAPES:-}" = 1 ] && capture+=(-e)
+  # Wine's console host may still be drawing when the shell prints the
+  # marker: the screen counts once two reads a little apart agree.
+  local previous=
+  until screen=$("${capture[@]}" 2>/dev/null) && grep -q '__END__[0-9]' <<<"$screen" &&
+        [ "$screen" = "$previous" ]; do
+    if [ $SECONDS -ge $end ]; then
+      tmux -L "$server" kill-server 2>/dev/null
+      return 124
+    fi
+    previous=$screen
+    sleep 0.2
+  done
+  tmux -L "$server" kill-server 2>/dev/null
+  sed -n '/__END__[0-9]/q;p' <<<"$screen" | sed 's/[[:space:]]*$//'
+  return "$(grep -o '__END__[0-9]*' <<<"$screen" | head -1 | cut -c8-)"
+}
