@@ -169,6 +169,16 @@ LRESULT FormPeer::FormMessage(UINT msg, WPARAM wp, LPARAM lp) {
                platform_.Res().BrushOf(platform_.Drawing(tform_.Font.Color, tform_.Color).back));
       return 1;
     }
+    case WM_GETMINMAXINFO: {
+      // The system keeps a window within the screen's size; at a large dpi
+      // on a small screen the form would lose part of its client area.
+      DefWindowProcW(hwnd_, msg, wp, lp);
+      auto* info = reinterpret_cast<MINMAXINFO*>(lp);
+      const RECT r = FormWindowRect(tform_, dpi_);
+      info->ptMaxTrackSize.x = std::max<LONG>(info->ptMaxTrackSize.x, r.right - r.left);
+      info->ptMaxTrackSize.y = std::max<LONG>(info->ptMaxTrackSize.y, r.bottom - r.top);
+      return 0;
+    }
     case WM_SYSCOLORCHANGE:
       // Only top-level windows hear of it; the common controls among the
       // children must be told.
