@@ -16,6 +16,15 @@
 using velmora::frmAbout;
 using velmora::frmMain;
 
+namespace {
+
+// Registered messages of the running copy's application window: the
+// uninstaller's request to end, and a second copy's request to show itself.
+constexpr char kExitRequest[] = "Velmora.ExitRequest";
+constexpr char kShowRequest[] = "Velmora.ShowRequest";
+
+}  // namespace
+
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // 1. The instance mutex: created unowned and kept open for the process's
   //    life; only its existence matters, so the handle is not tested.
@@ -24,10 +33,20 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // 2. Another copy runs: bring its window forward and end.
   if (GetLastError() == ERROR_ALREADY_EXISTS) {
     HWND h = FindWindowA("TApplication", "Velmora");
+    // Windows lets only the foreground process (this one, just started by
+    // the user) give the foreground away: grant it to the running copy.
+    DWORD running = 0;
+    if (h) GetWindowThreadProcessId(h, &running);
+    if (running) AllowSetForegroundWindow(running);
     if (IsIconic(h)) ShowWindow(h, SW_SHOWDEFAULT);
     SetForegroundWindow(h);
     HWND popup = GetLastActivePopup(h);
     if (popup != h) BringWindowToTop(popup);  // e.g. its about box
+    // SW_SHOWDEFAULT is this copy's own start-up show state: started
+    // minimised (a shortcut set to "Run: Minimized", start /min), it leaves
+    // the window iconic, and from the tray its form hidden. The running copy
+    // restores itself on this request, as from the tray.
+    if (h) PostMessageW(h, RegisterWindowMessageA(kShowRequest), 0, 0);
     return 0;
   }
 
@@ -45,8 +64,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     };
     frmMain = app->CreateForm<velmora::TfrmMain>();
     frmAbout = app->CreateForm<velmora::TfrmAbout>();
-    // The uninstaller asks a running copy to end as the exit command does.
-    forms::win32::SetExitRequest("Velmora.ExitRequest", [] { frmMain->m_ExitClick(); });
+    // The uninstaller asks a running copy to end as the exit command does;
+    // a second copy asks it to show itself.
+    forms::win32::SetExitRequest(kExitRequest, [] { frmMain->m_ExitClick(); });
+    forms::win32::SetShowRequest(kShowRequest);
     app->Run();
   } catch (const forms::Exception& e) {
     // 4. The library's exceptions are shown, then the program ends with 0.

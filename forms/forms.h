@@ -41,7 +41,25 @@ constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clWindowText = 0xFF000008;
 constexpr TColor clBtnFace = 0xFF00000F;
 constexpr TColor clInfoBk = 0xFF000018;
+constexpr TColor clWindow = 0xFF000005;
+constexpr TColor clBtnText = 0xFF000012;
 constexpr bool IsSystemColor(TColor c) { return (c >> 24) == 0xFF; }
+
+// The colours of a text and the surface under it, as they are drawn. With the
+// system's high contrast on, the colours the forms chose (a blue on silver,
+// say) may be unreadable in the user's scheme, so both are replaced by a pair
+// of system colours made to be read together: on a button face the button
+// text, on any other surface the window text on the window background. With
+// high contrast off, both are drawn as chosen.
+struct TColorPair {
+  TColor text;
+  TColor back;
+};
+constexpr TColorPair DrawingColors(TColor text, TColor back, bool highContrast) {
+  if (!highContrast) return {text, back};
+  if (back == clBtnFace) return {clBtnText, clBtnFace};
+  return {clWindowText, clWindow};
+}
 
 // The application names its typeface: the library has no default face.
 struct TFont {
@@ -252,6 +270,8 @@ class TButton : public TWinControl {
  public:
   explicit TButton(std::string name) : TWinControl(std::move(name)) { TabStop = true; }
   std::unique_ptr<ControlPeer> MakePeer(PeerFactory& f) override { return f.Make(*this); }
+  // Esc anywhere in the form clicks the button.
+  bool Cancel = false;
 };
 
 class TEdit : public TWinControl {
@@ -293,13 +313,15 @@ class TUpDown : public TWinControl {
   int Min = 0;
   int Max = 100;
   bool Wrap = false;
+  // With the focus, the Up and Down keys step the position as the arrows do.
+  bool ArrowKeys = true;
   int Position() const { return position_; }
   void SetPosition(int position);
   // Before the position changes by a click on an arrow: may forbid it.
   std::function<void(bool& allowChange, int newValue, TUpDownDirection direction)> OnChangingEx;
 
-  // The platform reports a click on an arrow: the position the click
-  // proposes (already wrapped into Min..Max when Wrap is set). Returns
+  // The platform reports a click on an arrow (or an arrow key): the
+  // position the step proposes (already wrapped into Min..Max when Wrap is set). Returns
   // whether the change is allowed.
   bool Changing(int newValue, TUpDownDirection direction);
   // The platform reports the new position after the change; raises OnClick.

@@ -63,6 +63,7 @@ TfrmAbout::TfrmAbout() : TForm("frmAbout") {
   Button1 = Make<TButton>(this, "Button1");
   Button1->SetBounds(184, 109, 81, 25);
   Button1->SetCaption(kAboutClose);
+  Button1->Cancel = true;  // Esc closes the box
   Button1->OnClick = [this] { Button1Click(); };
 }
 

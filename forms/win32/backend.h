@@ -65,9 +65,22 @@ T* BoundObject(HWND hwnd, UINT msg, LPARAM lp) {
 
 inline int Scale(int v, int dpi) { return MulDiv(v, dpi, 96); }
 
+// A function of a system DLL that older versions of Windows lack, looked up
+// at run time: null where it is missing, so that the program still starts.
+template <class F>
+F SystemFunction(const wchar_t* module, const char* name) {
+  HMODULE m = GetModuleHandleW(module);
+  // Through void(*)(): GetProcAddress's type says nothing of the function's.
+  return m ? reinterpret_cast<F>(reinterpret_cast<void (*)()>(GetProcAddress(m, name))) : nullptr;
+}
+
 inline COLORREF ColorRef(TColor c) {
   return IsSystemColor(c) ? GetSysColor(static_cast<int>(c & 0xFF)) : (c & 0xFFFFFF);
 }
+
+// Whether the user has turned on the system's high contrast
+// (SPI_GETHIGHCONTRAST, HCF_HIGHCONTRASTON).
+bool HighContrastOn();
 
 // A control's rectangle in its parent at a dpi. Each edge is scaled on its
 // own, so that neighbours stay neighbours.
@@ -207,6 +220,8 @@ class FormPeer : public WinPeer {
   void Update(Prop what) override;
   void Place() override;
   int FormDpi() const { return dpi_; }
+  // Makes the client area the form's size at its dpi.
+  void FitClientArea();
   static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
  protected:
@@ -291,6 +306,17 @@ class Win32Platform : public forms::Platform, private PeerFactory {
   UINT TaskbarCreatedMessage() const { return taskbarCreated_; }
 
   void SetExitRequest(const std::string& messageName, std::function<void()> handler);
+  void SetShowRequest(const std::string& messageName);
+
+  // Lets a message through to the window from a process of lower integrity
+  // (UIPI), for when this copy runs elevated; remembers where that worked.
+  void AllowMessage(HWND hwnd, UINT msg);
+  bool MessageAllowed(HWND hwnd, UINT msg) const;
+
+  // The colours a text and the surface under it are drawn in, with the
+  // system's high contrast as last read (on WM_SYSCOLORCHANGE and
+  // WM_SETTINGCHANGE).
+  TColorPair Drawing(TColor text, TColor back) const { return DrawingColors(text, back, highContrast_); }
 
  private:
   std::unique_ptr<ControlPeer> Make(TForm& form) override;
@@ -307,6 +333,8 @@ class Win32Platform : public forms::Platform, private PeerFactory {
   LRESULT AppMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   void MinimizeRequest();
   void RestoreRequest();
+  void ShowRequest();
+  void SystemColorsChanged(bool colorsChanged);
   void RegisterClasses();
 
   HINSTANCE instance_;
@@ -317,6 +345,9 @@ class Win32Platform : public forms::Platform, private PeerFactory {
   UINT taskbarCreated_ = 0;
   UINT exitMessage_ = 0;
   std::function<void()> exitRequest_;
+  UINT showMessage_ = 0;
+  std::vector<std::pair<HWND, UINT>> allowed_;
+  bool highContrast_ = false;
   HWND appWindow_ = nullptr;
 };
 

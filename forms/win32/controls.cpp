@@ -38,7 +38,7 @@ class PanelPeer : public WinPeer {
     RECT r;
     GetClientRect(hwnd_, &r);
     Resources& res = platform_.Res();
-    FillRect(dc, &r, res.BrushOf(panel_.Color));
+    FillRect(dc, &r, res.BrushOf(platform_.Drawing(panel_.EffectiveFont().Color, panel_.Color).back));
     Bevel(res, dc, r, panel_.BevelOuter);
     Bevel(res, dc, r, panel_.BevelInner);
     EndPaint(hwnd_, &ps);
@@ -60,9 +60,10 @@ class LabelPeer : public StaticPeer {
   LabelPeer(Win32Platform& platform, TLabel& label) : StaticPeer(platform, label, nullptr), label_(label) {}
   HBRUSH StaticColors(HDC dc) override {
     if (label_.Transparent) return WinPeer::StaticColors(dc);
-    SetTextColor(dc, ColorRef(label_.EffectiveFont().Color));
-    SetBkColor(dc, ColorRef(label_.Color));
-    return platform_.Res().BrushOf(label_.Color);
+    const TColorPair colors = platform_.Drawing(label_.EffectiveFont().Color, label_.Color);
+    SetTextColor(dc, ColorRef(colors.text));
+    SetBkColor(dc, ColorRef(colors.back));
+    return platform_.Res().BrushOf(colors.back);
   }
 
  protected:
@@ -119,15 +120,14 @@ class SpeedButtonPeer : public WinPeer {
   bool OwnerDrawn() const override { return true; }
   void DrawFace(HDC dc, RECT r) override {
     Resources& res = platform_.Res();
-    if (button_.Flat) {
-      FillRect(dc, &r, res.BrushOf(button_.Parent() ? button_.Parent()->Color : clBtnFace));
-    } else {
-      FillRect(dc, &r, res.BrushOf(clBtnFace));
-      Frame(res, dc, r, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
-    }
+    // Flat: on its parent's colour; raised: a button face.
+    const TColor face = button_.Flat && button_.Parent() ? button_.Parent()->Color : clBtnFace;
+    const TColorPair colors = platform_.Drawing(button_.EffectiveFont().Color, face);
+    FillRect(dc, &r, res.BrushOf(colors.back));
+    if (!button_.Flat) Frame(res, dc, r, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
     Selection font(dc, res.FontOf(button_.EffectiveFont(), Dpi()));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ColorRef(button_.EffectiveFont().Color));
+    SetTextColor(dc, ColorRef(colors.text));
     const std::wstring text = Widen(button_.Caption());
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
@@ -178,13 +178,22 @@ class FocusablePeer : public WinPeer {
 
 class ButtonPeer : public FocusablePeer {
  public:
-  ButtonPeer(Win32Platform& platform, TButton& button) : FocusablePeer(platform, button) {}
+  ButtonPeer(Win32Platform& platform, TButton& button) : FocusablePeer(platform, button), button_(button) {}
   void Command(WORD code) override {
     if (code == BN_CLICKED) control_.Click();
   }
 
  protected:
   WindowKind Kind() const override { return {L"BUTTON", BS_PUSHBUTTON, 0}; }
+  // The dialog manager answers Esc with WM_COMMAND IDCANCEL from the form's
+  // child of that id (IsDialogMessage): the cancel button takes the id, and
+  // the command reaches it as its own click.
+  void Setup() override {
+    if (button_.Cancel) SetWindowLongPtrW(hwnd_, GWLP_ID, IDCANCEL);
+  }
+
+ private:
+  TButton& button_;
 };
 
 class EditPeer : public FocusablePeer {
@@ -296,10 +305,18 @@ class UpDownPeer : public FocusablePeer {
     Guarded([&] { ud_.Changed(pos); });
     return true;
   }
+  // With UDS_ARROWKEYS the control steps on Up and Down as on a click of its
+  // arrows (UDN_DELTAPOS, then WM_VSCROLL); the dialog manager hands it the
+  // arrow keys only if it asks for them, or it moves the focus instead.
+  LRESULT Message(UINT msg, WPARAM wp, LPARAM lp) override {
+    if (msg == WM_GETDLGCODE && ud_.ArrowKeys) return CallOriginal(msg, wp, lp) | DLGC_WANTARROWS;
+    return FocusablePeer::Message(msg, wp, lp);
+  }
 
  protected:
   WindowKind Kind() const override {
-    return {UPDOWN_CLASSW, static_cast<DWORD>(ud_.Wrap ? UDS_WRAP : 0), 0};
+    return {UPDOWN_CLASSW,
+            static_cast<DWORD>((ud_.Wrap ? UDS_WRAP : 0) | (ud_.ArrowKeys ? UDS_ARROWKEYS : 0)), 0};
   }
   void Setup() override {
     SendMessageW(hwnd_, UDM_SETRANGE32, static_cast<WPARAM>(ud_.Min), ud_.Max);

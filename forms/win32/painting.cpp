@@ -48,7 +48,8 @@ void PaintOwnerDrawnChildren(Win32Platform& platform, HWND hwnd, const TWinContr
   const int w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
   HDC memory = platform.Res().Canvas(dc.get(), w, h);
   RECT all{0, 0, w, h};
-  FillRect(memory, &all, platform.Res().BrushOf(container.Color));
+  FillRect(memory, &all,
+           platform.Res().BrushOf(platform.Drawing(container.EffectiveFont().Color, container.Color).back));
   for (const auto& [r, peer] : children) {
     if (!peer->Control().Visible()) continue;
     RECT at = r;

@@ -90,11 +90,12 @@ void WinPeer::EndUpdate() {
 }
 
 HBRUSH WinPeer::StaticColors(HDC dc) {
-  SetTextColor(dc, ColorRef(control_.EffectiveFont().Color));
   // Pictures and transparent labels take their parent's colour.
-  const TColor back = control_.Parent() ? control_.Parent()->Color : control_.Color;
-  SetBkColor(dc, ColorRef(back));
-  return platform_.Res().BrushOf(back);
+  const TColorPair colors = platform_.Drawing(
+      control_.EffectiveFont().Color, control_.Parent() ? control_.Parent()->Color : control_.Color);
+  SetTextColor(dc, ColorRef(colors.text));
+  SetBkColor(dc, ColorRef(colors.back));
+  return platform_.Res().BrushOf(colors.back);
 }
 
 LRESULT WinPeer::CallOriginal(UINT msg, WPARAM wp, LPARAM lp) {

@@ -13,7 +13,8 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);  // contr
 Win32Platform::Win32Platform(HINSTANCE instance)
     : instance_(instance),
       resources_(instance),
-      taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
+      taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")),
+      highContrast_(HighContrastOn()) {
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
   InitCommonControlsEx(&icc);
   RegisterClasses();
@@ -116,6 +117,47 @@ void Win32Platform::RemoveTray(TrayIconPeer* tray) {
 void Win32Platform::SetExitRequest(const std::string& messageName, std::function<void()> handler) {
   exitMessage_ = messageName.empty() ? 0 : RegisterWindowMessageW(Widen(messageName).c_str());
   exitRequest_ = std::move(handler);
+  AllowMessage(appWindow_, exitMessage_);
+}
+
+void Win32Platform::SetShowRequest(const std::string& messageName) {
+  showMessage_ = messageName.empty() ? 0 : RegisterWindowMessageW(Widen(messageName).c_str());
+  AllowMessage(appWindow_, showMessage_);
+}
+
+// A copy started as administrator (from an elevated installer's last page,
+// say) runs at high integrity, and User Interface Privilege Isolation drops
+// the registered messages that normal processes send it (the shell's
+// "TaskbarCreated", our own requests) unless the window lets them through.
+// ChangeWindowMessageFilterEx (Windows 7 and later) changes only this
+// window's filter, unlike ChangeWindowMessageFilter, which opens the whole
+// process.
+void Win32Platform::AllowMessage(HWND hwnd, UINT msg) {
+  if (hwnd && msg && ChangeWindowMessageFilterEx(hwnd, msg, MSGFLT_ALLOW, nullptr))
+    allowed_.emplace_back(hwnd, msg);
+}
+
+bool Win32Platform::MessageAllowed(HWND hwnd, UINT msg) const {
+  return std::find(allowed_.begin(), allowed_.end(), std::make_pair(hwnd, msg)) != allowed_.end();
+}
+
+bool HighContrastOn() {
+  HIGHCONTRASTW hc{};
+  hc.cbSize = sizeof hc;
+  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof hc, &hc, 0) && (hc.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+// The system's colours changed, or a setting that may be the high contrast:
+// read it again and paint every form anew if the colours changed. (The
+// brushes and pens are kept by colour value, so new system colours get their
+// own.)
+void Win32Platform::SystemColorsChanged(bool colorsChanged) {
+  const bool highContrast = HighContrastOn();
+  if (highContrast == highContrast_ && !colorsChanged) return;
+  highContrast_ = highContrast;
+  for (const auto& [hwnd, peer] : peers_)
+    if (peer->IsForm())
+      RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 // The application window asks the tray icon to minimise or restore, so that
@@ -136,6 +178,22 @@ void Win32Platform::RestoreRequest() {
   }
 }
 
+// A second copy asks this one to show itself. It has already called
+// ShowWindow on the application window, but with its own start-up show
+// state (SW_SHOWDEFAULT): started minimised, it leaves the window iconic.
+// Show state and foreground belong to the process that owns the window, so
+// this copy restores itself, as from the tray, and then gives the foreground
+// to the form the user had last active (the about box, when it was in front
+// of the main form), which the second copy has allowed it to take.
+void Win32Platform::ShowRequest() {
+  HWND popup = GetLastActivePopup(appWindow_);
+  RestoreRequest();
+  TApplication* app = TApplication::Instance();
+  HWND target = app && app->MainForm() ? HandleOf(*app->MainForm()) : nullptr;
+  if (popup && popup != appWindow_ && IsWindowVisible(popup)) target = popup;
+  if (target) SetForegroundWindow(target);
+}
+
 LRESULT CALLBACK Win32Platform::AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   auto* self = BoundObject<Win32Platform>(hwnd, msg, lp);
   if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
@@ -151,7 +209,17 @@ LRESULT Win32Platform::AppMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     });
     return 0;
   }
+  if (showMessage_ != 0 && msg == showMessage_) {
+    Guarded([this] { ShowRequest(); });
+    return 0;
+  }
   switch (msg) {
+    case WM_SYSCOLORCHANGE:  // sent to every top-level window
+      SystemColorsChanged(true);
+      break;
+    case WM_SETTINGCHANGE:  // SPI_SETHIGHCONTRAST among others
+      SystemColorsChanged(false);
+      break;
     case WM_SIZE:
       // A second copy restores this window (ShowWindow with SW_SHOWDEFAULT):
       // while the forms are in the tray, show them again. WM_SIZE also comes
@@ -234,6 +302,15 @@ bool TrayIconShown(const TTrayIcon& icon) {
 
 void SetExitRequest(const std::string& messageName, std::function<void()> handler) {
   if (Win32Platform* platform = Current()) platform->SetExitRequest(messageName, std::move(handler));
+}
+
+void SetShowRequest(const std::string& messageName) {
+  if (Win32Platform* platform = Current()) platform->SetShowRequest(messageName);
+}
+
+bool MessageAllowed(HWND hwnd, UINT msg) {
+  Win32Platform* platform = Current();
+  return platform && platform->MessageAllowed(hwnd, msg);
 }
 
 }  // namespace forms::win32

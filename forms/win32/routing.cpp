@@ -11,10 +11,28 @@ namespace {
 
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 
+// The per-monitor dpi calls of Windows 10 version 1607 and later.
+using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
+using AdjustWindowRectExForDpiCall = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+
+// The window's frame at the dpi: the caption and borders of a per-monitor
+// aware window scale with its monitor (AdjustWindowRectExForDpi); without
+// that call, the frame at the system dpi.
 RECT FormWindowRect(const TForm& form, int dpi) {
+  static const auto adjust =
+      SystemFunction<AdjustWindowRectExForDpiCall>(L"user32.dll", "AdjustWindowRectExForDpi");
   RECT r{0, 0, Scale(form.ClientWidth(), dpi), Scale(form.ClientHeight(), dpi)};
-  AdjustWindowRectEx(&r, kFormStyle, FALSE, WS_EX_CONTROLPARENT);
+  if (!adjust || !adjust(&r, kFormStyle, FALSE, WS_EX_CONTROLPARENT, static_cast<UINT>(dpi)))
+    AdjustWindowRectEx(&r, kFormStyle, FALSE, WS_EX_CONTROLPARENT);
   return r;
+}
+
+// The dpi of the monitor the window is on (GetDpiForWindow); the fallback
+// where the call is missing.
+int WindowDpi(HWND hwnd, int fallback) {
+  static const auto get = SystemFunction<GetDpiForWindowCall>(L"user32.dll", "GetDpiForWindow");
+  const UINT dpi = get ? get(hwnd) : 0;
+  return dpi ? static_cast<int>(dpi) : fallback;
 }
 
 // Centres a form's window on the work area, or on its owner's form.
@@ -36,6 +54,8 @@ void CentreForm(TForm& form, HWND hwnd) {
   SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The system dpi: Windows fixes it for the logon session, so it is only a
+// first guess at the dpi of the screen a window opens on.
 int ScreenDpi() {
   HDC dc = GetDC(nullptr);
   const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
@@ -78,12 +98,33 @@ void FormPeer::Create(HWND parent, FormPeer& /*self*/) {
                               kFormStyle | WS_CLIPCHILDREN, 0, 0, r.right - r.left, r.bottom - r.top,
                               parent, nullptr, instance, this);
   if (!hwnd) throw Exception("cannot create the window of " + tform_.Name);
+  // After a dock, an undock or a change of scale without signing out, the
+  // screen the window opened on has another dpi than the system's, and no
+  // WM_DPICHANGED comes, since nothing changes after creation: lay the form
+  // out at its window's dpi, as WM_DPICHANGED does. The children are made
+  // after this, at the same dpi.
+  dpi_ = WindowDpi(hwnd, dpi_);
+  Place();
   ApplyFont();
 }
 
 void FormPeer::Place() {
   const RECT r = FormWindowRect(tform_, dpi_);
   SetWindowPos(hwnd_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  FitClientArea();
+}
+
+// Where the frame the system draws is not the one computed (Wine draws every
+// frame at the system dpi), the window grows or shrinks by the difference.
+void FormPeer::FitClientArea() {
+  RECT client, window;
+  GetClientRect(hwnd_, &client);
+  GetWindowRect(hwnd_, &window);
+  const int dw = Scale(tform_.ClientWidth(), dpi_) - client.right;
+  const int dh = Scale(tform_.ClientHeight(), dpi_) - client.bottom;
+  if (dw == 0 && dh == 0) return;
+  SetWindowPos(hwnd_, nullptr, 0, 0, window.right - window.left + dw, window.bottom - window.top + dh,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -124,9 +165,31 @@ LRESULT FormPeer::FormMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ERASEBKGND: {
       RECT rc;
       GetClientRect(hwnd_, &rc);
-      FillRect(reinterpret_cast<HDC>(wp), &rc, platform_.Res().BrushOf(tform_.Color));
+      FillRect(reinterpret_cast<HDC>(wp), &rc,
+               platform_.Res().BrushOf(platform_.Drawing(tform_.Font.Color, tform_.Color).back));
       return 1;
     }
+    case WM_GETMINMAXINFO: {
+      // The system keeps a window within the screen's size; at a large dpi
+      // on a small screen the form would lose part of its client area.
+      DefWindowProcW(hwnd_, msg, wp, lp);
+      auto* info = reinterpret_cast<MINMAXINFO*>(lp);
+      const RECT r = FormWindowRect(tform_, dpi_);
+      info->ptMaxTrackSize.x = std::max<LONG>(info->ptMaxTrackSize.x, r.right - r.left);
+      info->ptMaxTrackSize.y = std::max<LONG>(info->ptMaxTrackSize.y, r.bottom - r.top);
+      return 0;
+    }
+    case WM_SYSCOLORCHANGE:
+      // Only top-level windows hear of it; the common controls among the
+      // children must be told.
+      EnumChildWindows(
+          hwnd_,
+          [](HWND child, LPARAM) -> BOOL {
+            SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+            return TRUE;
+          },
+          0);
+      return 0;
     case WM_ACTIVATE:
       // Give the focus back to the control that had it.
       if (LOWORD(wp) != WA_INACTIVE && !HIWORD(wp)) {
@@ -137,15 +200,20 @@ LRESULT FormPeer::FormMessage(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_DPICHANGED: {
+      // The window moved to a screen of another dpi, or the screen's scale
+      // changed: every child takes its font and then its place at the new
+      // dpi (a combo box sizes its field by its font, so the font first),
+      // and the window takes the rectangle the system suggests.
       dpi_ = HIWORD(wp);
       for (const auto& [child, peer] : platform_.Peers()) {
         if (peer == this || peer->Control().Form() != &tform_) continue;
-        peer->Place();
         peer->ApplyFont();
+        peer->Place();
       }
       const RECT* suggested = reinterpret_cast<const RECT*>(lp);
       SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                    suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      FitClientArea();
       return 0;
     }
   }

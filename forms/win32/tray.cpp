@@ -15,6 +15,9 @@ TrayIconPeer::TrayIconPeer(Win32Platform& platform, TTrayIcon& icon) : platform_
                                              GetSystemMetrics(SM_CXSMICON),
                                              GetSystemMetrics(SM_CYSMICON), 0)));
   platform.AddTray(this);
+  // A restarted shell broadcasts "TaskbarCreated"; an elevated copy hears it
+  // only if this window lets it through.
+  platform.AllowMessage(hwnd_, platform.TaskbarCreatedMessage());
   Add();
 }
 

@@ -36,4 +36,15 @@ std::string Narrow(const std::wstring& wide);
 // name or handler stops it.
 void SetExitRequest(const std::string& messageName, std::function<void()> handler);
 
+// A registered window message, by its name, that the application window
+// answers as its restore command: the forms come back from the tray and to
+// the foreground. A second copy of the program, which may not set another
+// process's show state or foreground, sends it.
+void SetShowRequest(const std::string& messageName);
+
+// Whether the window lets the message through from a process of lower
+// integrity (ChangeWindowMessageFilterEx succeeded for it), for a copy that
+// runs elevated.
+bool MessageAllowed(HWND hwnd, UINT msg);
+
 }  // namespace forms::win32

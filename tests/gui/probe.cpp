@@ -13,6 +13,8 @@
 //                         end, then ends it; prints the answer and whether
 //                         the icon is still in the notification area
 //   probe exitrequest     asks the running copy to end (as the uninstaller does)
+//   probe showrequest     asks the running copy to show itself (as a second
+//                         copy does)
 //   probe startup N EXE   starts EXE N times: the time from the process's
 //                         creation to its first page on screen, and the median
 #include <windows.h>
@@ -258,6 +260,12 @@ int main(int argc, char** argv) {
     SendMessageW(app, RegisterWindowMessageW(L"Velmora.ExitRequest"), 0, 0);
     return 0;
   }
-  std::fprintf(stderr, "usage: probe page|rect WHAT|state|trayicon|taskbarcreated|endsession|exitrequest\n");
+  if (cmd == "showrequest") {
+    HWND app = App();
+    if (!app) return 1;
+    PostMessageW(app, RegisterWindowMessageW(L"Velmora.ShowRequest"), 0, 0);
+    return 0;
+  }
+  std::fprintf(stderr, "usage: probe page|rect WHAT|state|trayicon|taskbarcreated|endsession|exitrequest|showrequest\n");
   return 2;
 }

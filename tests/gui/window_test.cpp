@@ -433,5 +433,249 @@ TEST_F(Window, HidingLeavesNoTaskbarButtonAndClosingOnlyHides) {
   EXPECT_TRUE(frmMain->m_Hide->Visible);
 }
 
+// ---------------------------------------------------------------------------
+// The keyboard on the year's up-down, another screen's dpi, an elevated copy's
+// messages, and high contrast.
+
+// The year's up-down with the focus: Up and Down step it as its arrows do,
+// through the same handlers in the same order, and wrap at the range's ends.
+TEST_F(Window, UpDownStepsWithTheArrowKeysAsWithItsArrows) {
+  std::vector<std::string> events;
+  const auto changing = frmMain->udYear->OnChangingEx;
+  const auto clicked = frmMain->udYear->OnClick;
+  frmMain->udYear->OnChangingEx = [&](bool& allow, int value, forms::TUpDownDirection d) {
+    events.push_back("changing " + std::to_string(value));
+    changing(allow, value, d);
+  };
+  frmMain->udYear->OnClick = [&] {
+    events.push_back("click " + std::to_string(frmMain->udYear->Position()));
+    clicked();
+  };
+  struct Step {
+    const wchar_t* from;
+    WPARAM key;
+    int to;
+  };
+  for (const Step& step : {Step{L"2004", VK_UP, 2005}, Step{L"2004", VK_DOWN, 2003},
+                           Step{L"9999", VK_UP, 1645}, Step{L"1645", VK_DOWN, 9999}}) {
+    EnterYear(step.from);
+    const int from = frmMain->FYear;
+    SetFocus(UpDown());
+    events.clear();
+    Key(UpDown(), step.key);
+    const std::vector<std::string> byKey = events;
+    EXPECT_EQ(byKey, (std::vector<std::string>{"changing " + std::to_string(step.to),
+                                               "click " + std::to_string(step.to)}));
+    EXPECT_EQ(frmMain->FYear, step.to);
+    EXPECT_EQ(Text(Edit()), std::to_string(step.to));
+    ExpectPageOf(step.to, frmMain->FMonth);
+    // The same step by a click on the arrow, from the same year.
+    EnterYear(std::to_wstring(from));
+    events.clear();
+    ClickUpDown(step.key == VK_UP ? +1 : -1);
+    EXPECT_EQ(events, byKey);
+  }
+  // The dialog manager hands the arrow keys to the control.
+  MSG up{UpDown(), WM_KEYDOWN, VK_UP, 1, 0, {0, 0}};
+  EXPECT_TRUE(SendMessageW(UpDown(), WM_GETDLGCODE, VK_UP, reinterpret_cast<LPARAM>(&up)) & DLGC_WANTARROWS);
+  frmMain->udYear->OnChangingEx = changing;
+  frmMain->udYear->OnClick = clicked;
+}
+
+// Another screen's dpi: WM_DPICHANGED with the rectangle the system suggests
+// (the frame at that dpi around the scaled client area), then the first dpi
+// again. The client area, a day cell, the month list, the fonts and the
+// captions follow; nothing is clipped.
+void ExpectNothingClipped(const std::vector<forms::TControl*>& controls) {
+  for (forms::TControl* c : controls) {
+    HWND h = HandleOf(*c);
+    if (!IsWindowVisible(h)) continue;
+    const std::wstring text = forms::win32::Widen(c->Caption());
+    HDC dc = GetDC(h);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(h, dc);
+    RECT r, parent;
+    GetClientRect(h, &r);
+    EXPECT_LE(extent.cx, r.right) << c->Name << " " << c->Caption();
+    EXPECT_LE(extent.cy, r.bottom) << c->Name;
+    GetWindowRect(h, &r);
+    GetClientRect(GetParent(h), &parent);
+    MapWindowPoints(GetParent(h), nullptr, reinterpret_cast<POINT*>(&parent), 2);
+    EXPECT_TRUE(r.left >= parent.left && r.right <= parent.right && r.top >= parent.top &&
+                r.bottom <= parent.bottom)
+        << c->Name;
+  }
+}
+
+// A child's rectangle in its parent's client area.
+RECT RectInParent(HWND h) {
+  RECT r;
+  GetWindowRect(h, &r);
+  MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+int FontHeight(HWND h) {
+  LOGFONTW f{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)), sizeof f, &f);
+  return f.lfHeight;
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+TEST_F(Window, LaidOutAgainAtAnotherScreensDpi) {
+  using AdjustCall = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  const auto adjust = reinterpret_cast<AdjustCall>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+  HDC screen = GetDC(nullptr);
+  const int first = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  EnterYear(L"2004");
+  frmMain->m_About->Click();
+  Pump();
+  for (const int dpi : {120, 144, 192, first}) {
+    const auto s = [dpi](int v) { return MulDiv(v, dpi, 96); };
+    for (forms::TForm* form : {static_cast<forms::TForm*>(frmMain), static_cast<forms::TForm*>(frmAbout)}) {
+      HWND h = HandleOf(*form);
+      RECT suggested{0, 0, s(form->ClientWidth()), s(form->ClientHeight())};
+      const DWORD style = static_cast<DWORD>(GetWindowLongW(h, GWL_STYLE));
+      const DWORD exStyle = static_cast<DWORD>(GetWindowLongW(h, GWL_EXSTYLE));
+      if (!adjust || !adjust(&suggested, style, FALSE, exStyle, static_cast<UINT>(dpi)))
+        AdjustWindowRectEx(&suggested, style, FALSE, exStyle);
+      RECT at;
+      GetWindowRect(h, &at);
+      OffsetRect(&suggested, at.left - suggested.left, at.top - suggested.top);
+      SendMessageW(h, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+      Pump();
+      RECT client;
+      GetClientRect(h, &client);
+      EXPECT_EQ(client.right, s(form->ClientWidth())) << form->Name << " at " << dpi;
+      EXPECT_EQ(client.bottom, s(form->ClientHeight())) << form->Name << " at " << dpi;
+    }
+    HWND cell = HandleOf(*frmMain->panMonth->FindChildControl("btnDay08"));
+    EXPECT_TRUE(SameRect(RectInParent(cell), RECT{s(65), s(50), s(129), s(74)})) << dpi;
+    EXPECT_EQ(FontHeight(cell), -s(12)) << dpi;
+    EXPECT_EQ(FontHeight(HandleOf(*frmMain->lblHead)), -s(12)) << dpi;
+    const RECT combo = RectInParent(Combo());
+    EXPECT_EQ(combo.left, s(9)) << dpi;
+    EXPECT_EQ(combo.top, s(36)) << dpi;
+    EXPECT_EQ(combo.right, s(82)) << dpi;
+    // Its height is the system's frame around a field that holds the text
+    // (Wine's frame is thicker than Windows'), above the grid.
+    EXPECT_GE(combo.bottom - combo.top, s(20)) << dpi;
+    EXPECT_LE(combo.bottom, s(60)) << dpi;
+    EXPECT_GE(SendMessageW(Combo(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0), s(12)) << dpi;
+    EXPECT_EQ(FontHeight(Combo()), -s(12)) << dpi;
+    EXPECT_TRUE(SameRect(RectInParent(HandleOf(*frmAbout->Button1)), RECT{s(184), s(109), s(265), s(134)}))
+        << dpi;
+    std::vector<forms::TControl*> all{frmMain->lblHead};
+    for (forms::TControl* c : frmMain->panMonth->Controls()) all.push_back(c);
+    for (forms::TControl* c : frmMain->weekButtons) all.push_back(c);
+    all.push_back(frmAbout->Button1);
+    ExpectNothingClipped(all);
+  }
+  frmAbout->Button1->Click();
+  Pump();
+}
+
+// An elevated copy hears the shell's "TaskbarCreated" and our own requests
+// from normal processes only if its windows let them through. Wine has no
+// integrity levels: here the filter calls succeed and the messages arrive.
+TEST_F(Window, RequestsAndTaskbarCreatedAreLetThroughToAnElevatedCopy) {
+  int exits = 0;
+  forms::win32::SetExitRequest("Velmora.ExitRequest", [&] { ++exits; });
+  forms::win32::SetShowRequest("Velmora.ShowRequest");
+  HWND appWindow = forms::win32::ApplicationWindow();
+  HWND tray = FindWindowW(L"TTrayIconWindow", nullptr);
+  ASSERT_NE(tray, nullptr);
+  const UINT exitRequest = RegisterWindowMessageW(L"Velmora.ExitRequest");
+  const UINT showRequest = RegisterWindowMessageW(L"Velmora.ShowRequest");
+  const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+  EXPECT_TRUE(forms::win32::MessageAllowed(appWindow, exitRequest));
+  EXPECT_TRUE(forms::win32::MessageAllowed(appWindow, showRequest));
+  EXPECT_TRUE(forms::win32::MessageAllowed(tray, taskbarCreated));
+  EXPECT_FALSE(forms::win32::MessageAllowed(appWindow, taskbarCreated));  // not its message
+  // On Windows the filter reports that each is already allowed.
+  for (const auto& [window, msg] : {std::make_pair(appWindow, exitRequest), std::make_pair(appWindow, showRequest),
+                                    std::make_pair(tray, taskbarCreated)}) {
+    CHANGEFILTERSTRUCT status{sizeof status, 0xFFFFFFFF};
+    ASSERT_TRUE(ChangeWindowMessageFilterEx(window, msg, MSGFLT_ALLOW, &status));
+    if (status.ExtStatus != 0xFFFFFFFF) {
+      EXPECT_EQ(status.ExtStatus, static_cast<DWORD>(MSGFLTINFO_ALREADYALLOWED_FORWND));
+    }
+  }
+  // The messages arrive: the show request brings the window back from the
+  // tray; the exit request reaches its handler.
+  frmMain->m_Hide->Click();
+  ASSERT_FALSE(IsWindowVisible(HandleOf(*frmMain)));
+  SendMessageW(appWindow, showRequest, 0, 0);
+  Pump();
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*frmMain)));
+  EXPECT_FALSE(IsIconic(appWindow));
+  EXPECT_TRUE(frmMain->m_Hide->Visible);
+  SendMessageW(appWindow, exitRequest, 0, 0);
+  EXPECT_EQ(exits, 1);
+  forms::win32::SetExitRequest("", nullptr);
+}
+
+// The screen's pixel colours (0x00RRGGBB, as Grab returns them) of a
+// COLORREF (0x00BBGGRR).
+uint32_t Pixel(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+
+bool HighContrastSet(bool on) {
+  HIGHCONTRASTW hc{};
+  hc.cbSize = sizeof hc;
+  hc.dwFlags = on ? HCF_HIGHCONTRASTON : 0;
+  if (!SystemParametersInfoW(SPI_SETHIGHCONTRAST, sizeof hc, &hc, SPIF_SENDCHANGE)) return false;
+  HIGHCONTRASTW now{};
+  now.cbSize = sizeof now;
+  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof now, &now, 0) &&
+         ((now.dwFlags & HCF_HIGHCONTRASTON) != 0) == on;
+}
+
+// With high contrast on, the grid and the heading are drawn in the system's
+// colours: no fixed blue, red or green is left, the heading's background is
+// the window colour, not clInfoBk; off again, the page's own colours return.
+TEST_F(Window, HighContrastDrawsInSystemColours) {
+  EnterYear(L"2004");
+  SendMessageW(Combo(), CB_SETCURSEL, 1, 0);  // February 2004: the last row is empty
+  SendMessageW(GetParent(Combo()), WM_COMMAND, MAKEWPARAM(0, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Combo()));
+  Pump();
+  HWND grid = HandleOf(*frmMain->panMonth), heading = HandleOf(*frmMain->lblHead);
+  const auto has = [](const std::vector<uint32_t>& pixels, COLORREF c) {
+    return std::find(pixels.begin(), pixels.end(), Pixel(c)) != pixels.end();
+  };
+  const auto gridColours = [&] {
+    RedrawWindow(HandleOf(*frmMain), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return Grab(grid);
+  };
+  std::vector<uint32_t> pixels = gridColours();
+  ASSERT_TRUE(has(pixels, RGB(255, 0, 0)) && has(pixels, RGB(0, 0, 255)) && has(pixels, RGB(0, 128, 0)));
+  EXPECT_EQ(Grab(heading)[0], Pixel(GetSysColor(COLOR_INFOBK)));
+  if (!HighContrastSet(true)) {
+    HighContrastSet(false);
+    GTEST_SKIP() << "SPI_SETHIGHCONTRAST does not switch high contrast here";
+  }
+  Pump();  // WM_SETTINGCHANGE, then the paints
+  pixels = gridColours();
+  EXPECT_FALSE(has(pixels, RGB(255, 0, 0)) || has(pixels, RGB(0, 0, 255)) || has(pixels, RGB(0, 128, 0)));
+  EXPECT_TRUE(has(pixels, GetSysColor(COLOR_BTNTEXT)));  // the day cells' captions
+  EXPECT_EQ(Grab(heading)[0], Pixel(GetSysColor(COLOR_WINDOW)));
+  // The empty last row shows the grid's own background.
+  RECT grid_r;
+  GetClientRect(grid, &grid_r);
+  EXPECT_EQ(pixels[static_cast<size_t>(grid_r.right) * static_cast<size_t>(grid_r.bottom - 10) + 20],
+            Pixel(GetSysColor(COLOR_WINDOW)));
+  ASSERT_TRUE(HighContrastSet(false));
+  Pump();
+  pixels = gridColours();
+  EXPECT_TRUE(has(pixels, RGB(255, 0, 0)) && has(pixels, RGB(0, 0, 255)) && has(pixels, RGB(0, 128, 0)));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ui/about.h"
 #include "ui/monthpage.h"
@@ -274,6 +275,63 @@ TEST_F(MainWindow, AboutBoxOpensOnceAndHandsTheHintToTheShell) {
   frmAbout->Button1->Click();
   EXPECT_FALSE(frmAbout->Visible());
   EXPECT_FALSE(app->Terminated());
+}
+
+// The colours the two windows are drawn in, with the system's high contrast
+// off and on: every text colour on the surface it is drawn on. Off, the
+// windows' own colours; on, the system's pairs made to be read together.
+TEST_F(MainWindow, ColoursWithHighContrastOffAndOn) {
+  using namespace forms;
+  struct Row {
+    const char* where;
+    TColor text, back;
+    TColorPair on;
+  };
+  const TColorPair window{clWindowText, clWindow}, button{clBtnText, clBtnFace};
+  const Row rows[] = {
+      {"lblHead: blue on clInfoBk", clBlue, clInfoBk, window},
+      {"week days: blue on clSilver", clBlue, clSilver, window},
+      {"Sunday heading: red on clSilver", clRed, clSilver, window},
+      {"Saturday heading: green on clSilver", clGreen, clSilver, window},
+      {"grid and week panels: clSilver", clBlue, clSilver, window},
+      {"day cells: blue on a button face", clBlue, clBtnFace, button},
+      {"Sunday cells: red on a button face", clRed, clBtnFace, button},
+      {"Saturday cells: green on a button face", clGreen, clBtnFace, button},
+      {"main form and panCal: clBtnFace", clBlue, clBtnFace, button},
+      {"about box: window text on clBtnFace", clWindowText, clBtnFace, button},
+      {"lblAuthor: blue link on clBtnFace", clBlue, clBtnFace, button},
+      {"month list and year edit: black (drawn by the system)", clBlack, clWindow, window},
+  };
+  for (const Row& r : rows) {
+    const TColorPair off = DrawingColors(r.text, r.back, false);
+    EXPECT_EQ(off.text, r.text) << r.where;
+    EXPECT_EQ(off.back, r.back) << r.where;
+    const TColorPair on = DrawingColors(r.text, r.back, true);
+    EXPECT_EQ(on.text, r.on.text) << r.where;
+    EXPECT_EQ(on.back, r.on.back) << r.where;
+    EXPECT_TRUE(IsSystemColor(on.text) && IsSystemColor(on.back)) << r.where;
+  }
+  // Every colour the two windows use has its row: a new one needs its own.
+  const auto inTable = [&](TColor c, bool asText) {
+    for (const Row& r : rows)
+      if ((asText ? r.text : r.back) == c) return true;
+    return false;
+  };
+  for (forms::TForm* form : {static_cast<forms::TForm*>(frmMain), static_cast<forms::TForm*>(frmAbout)}) {
+    std::vector<const forms::TControl*> all{form};
+    for (size_t i = 0; i < all.size(); ++i)
+      if (auto* c = dynamic_cast<const forms::TWinControl*>(all[i]))
+        for (const forms::TControl* child : c->Controls()) all.push_back(child);
+    for (const forms::TControl* c : all) {
+      EXPECT_TRUE(inTable(c->EffectiveFont().Color, true)) << c->Name;
+      // Labels and pictures are drawn on their parent; only the heading
+      // has a colour of its own, and the other controls' Color counts only
+      // for containers.
+      if (dynamic_cast<const forms::TWinControl*>(c) || c == frmMain->lblHead) {
+        EXPECT_TRUE(inTable(c->Color, false)) << c->Name;
+      }
+    }
+  }
 }
 
 }  // namespace
