@@ -105,7 +105,7 @@ class TrayIconPeer : public QObject, public TrayPeer {
   bool Shown() const;
   void Remove();
   TTrayIcon& Icon() const { return icon_; }
-  QMenu* Menu() { return menu_.get(); }
+  QMenu* Menu() { return menu_; }
 
  private:
   void Rebuild();
@@ -113,7 +113,7 @@ class TrayIconPeer : public QObject, public TrayPeer {
   QtPlatform& platform_;
   TTrayIcon& icon_;
   QSystemTrayIcon tray_;
-  std::unique_ptr<QMenu> menu_;
+  QPointer<QMenu> menu_;  // a child of the form's widget, which may go first
 };
 
 // ---------------------------------------------------------------------------

@@ -73,11 +73,11 @@ QString ResourcePath(const std::string& name) { return QStringLiteral(":/forms/"
 TrayIconPeer::TrayIconPeer(QtPlatform& platform, TTrayIcon& icon, QWidget* owner)
     : platform_(platform), icon_(icon), tray_(QIcon(ResourcePath(icon.IconResource))) {
   // The menu's parent is the form, so that it takes the form's font.
-  menu_ = std::make_unique<QMenu>(owner);
+  menu_ = new QMenu(owner);
   if (owner) menu_->setFont(owner->font());
-  QObject::connect(menu_.get(), &QMenu::aboutToShow, this, [this] { Rebuild(); });
+  QObject::connect(menu_.data(), &QMenu::aboutToShow, this, [this] { Rebuild(); });
   Rebuild();
-  tray_.setContextMenu(menu_.get());
+  tray_.setContextMenu(menu_.data());
   QObject::connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
     if (r == QSystemTrayIcon::DoubleClick) Guarded([this] { icon_.Restore(); });
   });
@@ -89,6 +89,7 @@ TrayIconPeer::~TrayIconPeer() {
   Remove();
   platform_.RemoveTray(this);
   tray_.setContextMenu(nullptr);
+  delete menu_.data();
 }
 
 bool TrayIconPeer::Shown() const { return tray_.isVisible() && QSystemTrayIcon::isSystemTrayAvailable(); }
