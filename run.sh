@@ -18,7 +18,7 @@ if [ $# -eq 0 ] && [ -n "${DISPLAY:-}" ]; then
     exec wine "$BUILD/windows/Velmora.exe"
   fi
   ensure_packages "${NATIVE_PACKAGES[@]}" "${QT_PACKAGES[@]}"
-  cmake -S "$ROOT" -B "$BUILD/release" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S "$ROOT" -B "$BUILD/release" -DCMAKE_BUILD_TYPE=Release -DVELMORA_QT=ON >/dev/null
   cmake --build "$BUILD/release" -j "$JOBS" --target velmora >/dev/null
   exec "$BUILD/release/velmora"
 fi
