@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -259,6 +260,41 @@ TEST_F(QtWindow, TypedYearsArrowsUpDownAndTheMonthList) {
   ExpectPageOf(2000, 2);
   QTest::keyClick(Combo(), Qt::Key_End);
   ExpectPageOf(2000, 12);
+}
+
+// Records what the cells show when they are painted.
+class PaintRecorder : public QObject {
+ public:
+  std::map<QObject*, std::vector<std::string>> painted;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint) painted[o].push_back(TextOf(static_cast<QWidget*>(o)));
+    return false;
+  }
+};
+
+TEST_F(QtWindow, AChangeIsPaintedOnlyWhenTheWholePageIsSet) {
+  // No flicker: nothing is painted while the handler sets the cells one by
+  // one; afterwards every cell is painted with its new caption only, and a
+  // cell hidden by the change is not painted.
+  TypeYear("2004", Qt::Key_Return);
+  ChooseMonth(5);  // May 2004 has a sixth row; May 2005 has not
+  QApplication::processEvents();
+  PaintRecorder recorder;
+  for (int n = 0; n < kDayButtonCount; ++n) Day(n)->installEventFilter(&recorder);
+  Edit()->setFocus();
+  QTest::keyClick(Edit(), Qt::Key_Up);
+  EXPECT_TRUE(recorder.painted.empty());
+  QApplication::processEvents();
+  ExpectPageOf(2005, 5);
+  for (int n = 0; n < kDayButtonCount; ++n) {
+    const std::vector<std::string>& seen = recorder.painted[Day(n)];
+    if (!Day(n)->isVisibleTo(Form())) {
+      EXPECT_TRUE(seen.empty()) << n;
+      continue;
+    }
+    EXPECT_FALSE(seen.empty()) << n;
+    for (const std::string& text : seen) EXPECT_EQ(text, TextOf(Day(n))) << n;
+  }
 }
 
 TEST_F(QtWindow, CloseMinimisesWithoutANotificationAreaAndTheMenuHidesAndShows) {
