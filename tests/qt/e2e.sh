@@ -13,11 +13,12 @@ if [ -z "${VELMORA_E2E_BUS:-}" ]; then
 fi
 velmora=$1 cal=$2
 here=$(cd "$(dirname "$0")" && pwd)
-failures=0 pid= xvfb= tray=
+failures=0 pid= xvfb= tray= atspi=
 work=$(mktemp -d)
 cleanup() {
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
   [ -n "$tray" ] && kill "$tray" 2>/dev/null
+  [ -n "$atspi" ] && kill "$atspi" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
@@ -51,9 +52,10 @@ cp "$work/bin/xdg-open" "$work/bin/xdg-email"
 chmod +x "$work/bin/"*
 export PATH="$work/bin:$PATH"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+atspi=$!
 trayer --edge top --align right --widthtype request --height 24 --SetDockType false >/dev/null 2>&1 &
 tray=$!
-poll 10 xdotool search --onlyvisible --name '^panel$'
+check "a notification area (trayer)" poll 10 xdotool search --onlyvisible --name '^panel$'
 
 window() { xdotool search --onlyvisible --name "^$1\$" | head -1; }
 shown() { [ -n "$(window Velmora)" ]; }
