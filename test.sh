@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the native and the Windows tree and runs every test:
-#   build/native   g++, AddressSanitizer + UndefinedBehaviorSanitizer, the unit tests
+#   build/native   g++, AddressSanitizer + UndefinedBehaviorSanitizer, the unit tests,
+#                  and the Linux window (Qt 6): in process on the offscreen platform,
+#                  end to end on an Xvfb display of its own, and its installation
 #   build/release  g++, optimised, the whole-range tests and the benchmarks' build
 #   build/windows  mingw-w64, the same tests as Windows programs under Wine, and
 #                  the window's tests in Wine's virtual desktop on an Xvfb display
@@ -9,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/common.sh
 
-ensure_packages "${NATIVE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+ensure_packages "${NATIVE_PACKAGES[@]}" "${QT_PACKAGES[@]}" "${QT_TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 
 status=0
 run_ctest() {
@@ -19,7 +21,9 @@ run_ctest() {
 }
 
 configure_and_build "$BUILD/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON
-configure_and_build "$BUILD/release" -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=ON
+# The Linux window is tested in the native tree; the release tree builds it
+# for ./run.sh only.
+configure_and_build "$BUILD/release" -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=ON -DVELMORA_QT=OFF
 configure_and_build "$BUILD/windows" -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=ON \
   -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake"
 setup_wine

@@ -20,6 +20,11 @@ ensure_packages() {
 }
 
 NATIVE_PACKAGES=(g++ cmake make googletest libgtest-dev libbenchmark-dev python3-icalendar)
+# The native window (Qt 6) and its font; and what its end-to-end test drives it
+# with: a notification area (trayer), a session bus and AT-SPI for reading the
+# window as a screen reader does, xdotool, and the .desktop file's validator.
+QT_PACKAGES=(qt6-base-dev fonts-wqy-zenhei)
+QT_TEST_PACKAGES=(xvfb x11-utils xdotool trayer dbus at-spi2-core python3-pyatspi desktop-file-utils)
 WINDOWS_PACKAGES=(python3 mingw-w64 wine wine64 fonts-wine xvfb fonts-wqy-zenhei imagemagick xdotool nsis unzip tmux)
 
 # Configures and builds a tree: configure_and_build DIR [cmake options...].

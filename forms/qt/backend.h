@@ -1,0 +1,173 @@
+// The parts of the Qt back end and how they meet; not for the application
+// (qt.h is its interface).
+//
+// The platform object owns the state: the realised controls' peers by their
+// widgets and the tray icons. Each peer owns its widget while it has no
+// parent widget; a child widget goes with its parent (Qt deletes children
+// with their parent), which the peer sees through a QPointer.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "forms/forms.h"
+#include "forms/qt/qt.h"
+
+namespace forms::qt {
+
+class QtPlatform;
+
+// Runs an event handler from a Qt event: an exception must not unwind
+// through Qt's frames, so it is shown here and the program goes on, as the
+// application object does for a handler's exception.
+template <class F>
+void Guarded(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    if (TApplication* app = TApplication::Instance()) app->ShowException(e);
+  }
+}
+
+inline QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// A colour: 0x00BBGGRR, or a system colour by its Windows index, taken from
+// the desktop's palette (so that a high-contrast theme is followed).
+QColor ColorOf(TColor c);
+// The font of a control, its face resolved (ResolvedFace), its height in
+// logical pixels; Qt scales logical pixels by the screen's factor.
+QFont FontOf(const TFont& f);
+// A picture or icon of the application's resources, by its resource name.
+QString ResourcePath(const std::string& name);
+
+// ---------------------------------------------------------------------------
+// The peer of one control: its widget (peer.cpp), one class per kind
+// (controls.cpp).
+
+class QtPeer : public ControlPeer {
+ public:
+  // container: the control as a container of others, when it is one.
+  QtPeer(QtPlatform& platform, TControl& control, TWinControl* container);
+  ~QtPeer() override;
+
+  // Makes the widget in parent (null for a form) and gives it the control's
+  // properties.
+  void Create(QWidget* parent);
+
+  void Update(Prop what) override;
+  void SetFocus() override;
+  bool Focused() const override;
+  // Inside an update the container does not paint; its end paints once.
+  void BeginUpdate() override;
+  void EndUpdate() override;
+
+  QWidget* Widget() const { return widget_; }
+  TControl& Control() const { return control_; }
+  TWinControl* Container() const { return container_; }
+  QtPlatform& Platform() const { return platform_; }
+
+  // The widget reports that it took the focus.
+  void FocusIn();
+
+ protected:
+  // The kind's widget.
+  virtual QWidget* MakeWidget(QWidget* parent) = 0;
+  // The caption shown by the kind's widget, and read by a screen reader.
+  virtual void ApplyText();
+  virtual void Place();
+
+  QtPlatform& platform_;
+  TControl& control_;
+  TWinControl* container_;
+  QPointer<QWidget> widget_;
+
+ private:
+  int updating_ = 0;
+};
+
+inline QtPeer* PeerOf(const TControl& c) { return static_cast<QtPeer*>(c.Peer()); }
+
+// The notification-area icon of a form, with its menu.
+class TrayIconPeer : public QObject, public TrayPeer {
+ public:
+  TrayIconPeer(QtPlatform& platform, TTrayIcon& icon, QWidget* owner);
+  ~TrayIconPeer() override;
+  bool Shown() const;
+  void Remove();
+  TTrayIcon& Icon() const { return icon_; }
+  QMenu* Menu() { return menu_; }
+
+ private:
+  void Rebuild();
+
+  QtPlatform& platform_;
+  TTrayIcon& icon_;
+  QSystemTrayIcon tray_;
+  QPointer<QMenu> menu_;  // a child of the form's widget, which may go first
+};
+
+// ---------------------------------------------------------------------------
+// The platform (platform.cpp).
+
+class QtPlatform : public forms::Platform, public QObject, private PeerFactory {
+ public:
+  QtPlatform();
+  ~QtPlatform() override;
+
+  void SetTitle(const std::string& title) override { title_ = title; }
+  void Realize(TForm& form) override;
+  void Run() override;
+  void Terminate() override;
+  void MinimizeAppWindow() override {}
+  void HideAppWindow() override {}
+  void RestoreAppWindow() override {}
+  void ShowException(const std::string& message) override;
+  void BringToFront(TForm& form) override;
+
+  void Bind(QWidget* w, QtPeer* peer) { peers_[w] = peer; }
+  void Unbind(QWidget* w) { peers_.erase(w); }
+  QtPeer* PeerOfWidget(QWidget* w) const {
+    auto it = peers_.find(w);
+    return it == peers_.end() ? nullptr : it->second;
+  }
+
+  void AddTray(TrayIconPeer* tray) { trays_.push_back(tray); }
+  void RemoveTray(TrayIconPeer* tray);
+  // Whether some tray icon of the application is in a notification area.
+  bool TrayShown() const;
+  bool HasTray() const { return !trays_.empty(); }
+  void EndSession();
+  bool SessionEnding() const { return sessionEnding_; }
+  void ShowApplication();
+
+ private:
+  void RealizeTree(TControl& control, QWidget* parent);
+  std::unique_ptr<ControlPeer> Make(TForm& form) override;
+  std::unique_ptr<ControlPeer> Make(TPanel& panel) override;
+  std::unique_ptr<ControlPeer> Make(TLabel& label) override;
+  std::unique_ptr<ControlPeer> Make(TSpeedButton& button) override;
+  std::unique_ptr<ControlPeer> Make(TButton& button) override;
+  std::unique_ptr<ControlPeer> Make(TEdit& edit) override;
+  std::unique_ptr<ControlPeer> Make(TComboBox& combo) override;
+  std::unique_ptr<ControlPeer> Make(TUpDown& upDown) override;
+  std::unique_ptr<ControlPeer> Make(TImage& image) override;
+
+  std::string title_;
+  std::unordered_map<QWidget*, QtPeer*> peers_;
+  std::vector<TrayIconPeer*> trays_;
+  bool sessionEnding_ = false;
+};
+
+QtPlatform* Current();
+
+}  // namespace forms::qt

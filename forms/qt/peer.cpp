@@ -1,0 +1,83 @@
+// The peer of one control: its widget, made, placed and kept up to date with
+// the control's properties.
+#include "forms/qt/backend.h"
+
+namespace forms::qt {
+
+QtPeer::QtPeer(QtPlatform& platform, TControl& control, TWinControl* container)
+    : platform_(platform), control_(control), container_(container) {}
+
+QtPeer::~QtPeer() {
+  if (!widget_) return;  // went with its parent
+  platform_.Unbind(widget_);
+  delete widget_.data();
+}
+
+void QtPeer::Create(QWidget* parent) {
+  widget_ = MakeWidget(parent);
+  platform_.Bind(widget_, this);
+  widget_->setObjectName(Q(control_.Name));
+  widget_->setFont(FontOf(control_.EffectiveFont()));
+  widget_->setEnabled(control_.Enabled());
+  if (control_.Cursor == crHandPoint) widget_->setCursor(Qt::PointingHandCursor);
+  // A screen reader tells the cells apart by their names in the design.
+  widget_->setAccessibleDescription(Q(control_.Name));
+  ApplyText();
+  Place();
+  if (parent) widget_->setVisible(control_.Visible());
+}
+
+void QtPeer::ApplyText() {
+  widget_->setAccessibleName(Q(control_.Caption()));
+}
+
+void QtPeer::Place() {
+  // Logical pixels at 96 dpi: Qt scales them, and the fonts, by the screen's
+  // factor.
+  widget_->setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());
+}
+
+void QtPeer::Update(Prop what) {
+  if (!widget_) return;
+  switch (what) {
+    case Prop::Text:
+      ApplyText();
+      break;
+    case Prop::Visible:
+      widget_->setVisible(control_.Visible());
+      break;
+    case Prop::Enabled:
+      widget_->setEnabled(control_.Enabled());
+      break;
+    case Prop::Bounds:
+      Place();
+      break;
+    case Prop::ItemIndex:
+    case Prop::Position:
+      break;  // the kinds that have them
+  }
+}
+
+void QtPeer::SetFocus() {
+  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtPeer::Focused() const { return widget_ && widget_->hasFocus(); }
+
+void QtPeer::BeginUpdate() {
+  if (updating_++ == 0 && widget_) widget_->setUpdatesEnabled(false);
+}
+
+void QtPeer::EndUpdate() {
+  if (updating_ == 0 || --updating_ != 0) return;
+  // Enabling the updates again schedules one paint of the whole container.
+  if (widget_) widget_->setUpdatesEnabled(true);
+}
+
+void QtPeer::FocusIn() {
+  Guarded([&] {
+    if (TForm* form = control_.Form()) form->FocusMoved(container_);
+  });
+}
+
+}  // namespace forms::qt

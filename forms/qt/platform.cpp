@@ -1,0 +1,237 @@
+// The platform: realising a form, the message loop, the desktop's colours
+// and fonts, the tray icon with its menu; and the back end's functions for
+// the application.
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QPalette>
+
+#include <algorithm>
+
+#include "forms/qt/backend.h"
+
+namespace forms::qt {
+
+QColor ColorOf(TColor c) {
+  if (!IsSystemColor(c)) return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  // The system colours by their Windows indexes (GetSysColor), mapped to the
+  // palette's roles.
+  const QPalette pal = QApplication::palette();
+  switch (c & 0xFF) {
+    case 8:  // COLOR_WINDOWTEXT
+      return pal.color(QPalette::WindowText);
+    case 15:  // COLOR_BTNFACE
+      return pal.color(QPalette::Window);
+    case 16:  // COLOR_BTNSHADOW
+      return pal.color(QPalette::Dark);
+    case 20:  // COLOR_BTNHIGHLIGHT
+      return pal.color(QPalette::Light);
+    case 24:  // COLOR_INFOBK
+      return pal.color(QPalette::ToolTipBase);
+  }
+  return pal.color(QPalette::Window);
+}
+
+std::string ResolvedFace(const std::string& name) {
+  const QString face = Q(name);
+  if (QFontDatabase::hasFamily(face)) return name;
+  // Not installed: a face with simplified Chinese glyphs. WenQuanYi Zen Hei
+  // Sharp first: it carries hand-tuned 12-pixel bitmaps, so the small
+  // captions are drawn crisp and right (the outline faces blur 廿 and ○ at
+  // this size), as 宋体's own bitmaps are on Windows.
+  const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+  for (const char* preferred : {"WenQuanYi Zen Hei Sharp", "WenQuanYi Zen Hei", "Noto Sans CJK SC",
+                                "AR PL UMing CN", "Droid Sans Fallback"})
+    if (chinese.contains(QLatin1String(preferred))) return preferred;
+  return chinese.isEmpty() ? name : chinese.front().toStdString();
+}
+
+QFont FontOf(const TFont& f) {
+  static std::unordered_map<std::string, std::string> resolved;
+  auto it = resolved.find(f.Name);
+  if (it == resolved.end()) it = resolved.emplace(f.Name, ResolvedFace(f.Name)).first;
+  QFont font(Q(it->second));
+  font.setPixelSize(f.Height < 0 ? -f.Height : std::max(1, f.Height));
+  font.setUnderline(f.Underline);
+  // The Sharp face's 12-pixel bitmaps are drawn only without antialiasing
+  // (FreeType then takes the embedded strikes), and spaced by their own
+  // advances only with full hinting (else the outlines' advances let "[" run
+  // into the next character). On a scaled screen the outlines are drawn,
+  // smoothed.
+  if (it->second == "WenQuanYi Zen Hei Sharp" && font.pixelSize() <= 12 && qApp->devicePixelRatio() <= 1.0) {
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+  }
+  return font;
+}
+
+QString ResourcePath(const std::string& name) { return QStringLiteral(":/forms/") + Q(name); }
+
+// ---------------------------------------------------------------------------
+// The tray icon.
+
+TrayIconPeer::TrayIconPeer(QtPlatform& platform, TTrayIcon& icon, QWidget* owner)
+    : platform_(platform), icon_(icon), tray_(QIcon(ResourcePath(icon.IconResource))) {
+  // The menu's parent is the form, so that it takes the form's font.
+  menu_ = new QMenu(owner);
+  if (owner) menu_->setFont(owner->font());
+  QObject::connect(menu_.data(), &QMenu::aboutToShow, this, [this] { Rebuild(); });
+  Rebuild();
+  tray_.setContextMenu(menu_.data());
+  QObject::connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+    if (r == QSystemTrayIcon::DoubleClick) Guarded([this] { icon_.Restore(); });
+  });
+  platform.AddTray(this);
+  tray_.show();
+}
+
+TrayIconPeer::~TrayIconPeer() {
+  Remove();
+  platform_.RemoveTray(this);
+  tray_.setContextMenu(nullptr);
+  delete menu_.data();
+}
+
+bool TrayIconPeer::Shown() const { return tray_.isVisible() && QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void TrayIconPeer::Remove() { tray_.hide(); }
+
+// The menu's entries from the popup menu's items, as they are now (an
+// item's Visible changes with the window's state).
+void TrayIconPeer::Rebuild() {
+  menu_->clear();
+  TPopupMenu* menu = icon_.PopupMenu;
+  if (!menu) return;
+  for (const auto& item : menu->Items()) {
+    if (!item->Visible) continue;
+    if (item->Caption == "-") {
+      menu_->addSeparator();
+      continue;
+    }
+    TMenuItem* raw = item.get();
+    QAction* action = menu_->addAction(Q(item->Caption));
+    action->setObjectName(Q(item->Name));
+    // Queued: the menu closes before the handler runs (it may hide the
+    // form that owns the menu, or end the program).
+    QObject::connect(action, &QAction::triggered, this, [raw] { Guarded([raw] { raw->Click(); }); },
+                     Qt::QueuedConnection);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The platform.
+
+namespace {
+QtPlatform* g_current = nullptr;
+}
+
+QtPlatform* Current() { return g_current; }
+
+QtPlatform::QtPlatform() {
+  g_current = this;
+  // Hidden to the tray is not the end: only the exit command ends.
+  QApplication::setQuitOnLastWindowClosed(false);
+  // A control that takes the focus tells its form (OnExit of the one that
+  // had it).
+  QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    QtPeer* peer = now ? PeerOfWidget(now) : nullptr;
+    if (peer && peer->Container() && !dynamic_cast<TForm*>(&peer->Control())) peer->FocusIn();
+  });
+  // The session manager asks before a log-out: nothing is unsaved, and the
+  // windows' close events that follow end the program instead of hiding it.
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+    sessionEnding_ = true;
+  });
+  QObject::connect(qApp, &QGuiApplication::aboutToQuit, this, [this] {
+    for (TrayIconPeer* tray : trays_) tray->Remove();
+  });
+}
+
+QtPlatform::~QtPlatform() {
+  if (g_current == this) g_current = nullptr;
+}
+
+void QtPlatform::RealizeTree(TControl& control, QWidget* parent) {
+  std::unique_ptr<ControlPeer> made = control.MakePeer(*this);
+  if (!made) throw Exception("no widget for control " + control.Name);
+  auto* peer = static_cast<QtPeer*>(made.get());
+  control.SetPeer(std::move(made));
+  peer->Create(parent);
+  if (TWinControl* container = peer->Container())
+    for (TControl* child : container->Controls()) RealizeTree(*child, peer->Widget());
+}
+
+void QtPlatform::Realize(TForm& form) {
+  RealizeTree(form, nullptr);
+  for (const auto& icon : form.TrayIcons())
+    icon->SetPeer(std::make_unique<TrayIconPeer>(*this, *icon, PeerOf(form)->Widget()));
+}
+
+void QtPlatform::Run() { QApplication::exec(); }
+
+void QtPlatform::Terminate() { QCoreApplication::exit(0); }
+
+void QtPlatform::ShowException(const std::string& message) {
+  QMessageBox::critical(QApplication::activeWindow(), Q(title_), Q(message));
+}
+
+void QtPlatform::BringToFront(TForm& form) {
+  QWidget* w = WidgetOf(form);
+  if (!w) return;
+  if (w->isMinimized()) w->showNormal();
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+void QtPlatform::RemoveTray(TrayIconPeer* tray) {
+  trays_.erase(std::remove(trays_.begin(), trays_.end(), tray), trays_.end());
+}
+
+bool QtPlatform::TrayShown() const {
+  return std::any_of(trays_.begin(), trays_.end(), [](const TrayIconPeer* t) { return t->Shown(); });
+}
+
+void QtPlatform::EndSession() {
+  sessionEnding_ = true;
+  for (TrayIconPeer* tray : trays_) tray->Remove();
+  if (TApplication* app = TApplication::Instance()) app->Terminate();
+}
+
+void QtPlatform::ShowApplication() {
+  TApplication* app = TApplication::Instance();
+  if (!app || !app->MainForm()) return;
+  if (!trays_.empty()) {
+    trays_.front()->Icon().Restore();
+  } else {
+    app->Restore();
+  }
+  // The last form shown stays in front of the main form (e.g. the about box).
+  for (const auto& form : app->Forms())
+    if (form.get() != app->MainForm() && form->Visible()) BringToFront(*form);
+}
+
+// ---------------------------------------------------------------------------
+// The back end's functions for the application (qt.h).
+
+std::unique_ptr<Platform> MakePlatform() { return std::make_unique<QtPlatform>(); }
+
+QWidget* WidgetOf(const TControl& control) {
+  const QtPeer* p = PeerOf(control);
+  return p ? p->Widget() : nullptr;
+}
+
+bool TrayIconShown(const TTrayIcon& icon) {
+  auto* p = static_cast<const TrayIconPeer*>(icon.Peer());
+  return p && p->Shown();
+}
+
+void ShowApplication() {
+  if (QtPlatform* p = Current()) Guarded([p] { p->ShowApplication(); });
+}
+
+void EndSession() {
+  if (QtPlatform* p = Current()) p->EndSession();
+}
+
+}  // namespace forms::qt

@@ -1,0 +1,40 @@
+// The Qt 6 Widgets back end of the form library: what the application and
+// its tests use of it. The rest of the back end is in backend.h.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "forms/forms.h"
+
+class QWidget;
+
+namespace forms::qt {
+
+// The platform for an application object. A QApplication must exist first.
+// Pictures and icons are read from the Qt resources under ":/forms/" by their
+// resource names (":/forms/MAINICON", ":/forms/ABOUT_TITLE", ...).
+std::unique_ptr<Platform> MakePlatform();
+
+// The widget of a realised control, or null.
+QWidget* WidgetOf(const TControl& control);
+
+// Whether the tray icon is in a notification area now.
+bool TrayIconShown(const TTrayIcon& icon);
+
+// Brings the application back as a second start asks it to: out of the tray
+// or out of the minimised state, in front, on the page it shows.
+void ShowApplication();
+
+// The session ends (log-out, or the end signal): the tray icons leave the
+// notification area and the message loop ends, so that the program exits
+// with 0.
+void EndSession();
+
+// The face drawn for a font name: the installed face that fontconfig offers
+// for it, or, for a Chinese face that is not installed (宋体, SimSun), the
+// best installed face for simplified Chinese.
+std::string ResolvedFace(const std::string& name);
+
+}  // namespace forms::qt

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# cmake --install of the Linux program into a scratch prefix: the program, a
+# .desktop file that desktop-file-validate accepts (with its categories and
+# a Chinese name), and the icon in the hicolor theme.
+# Usage: install.sh BUILD_DIR
+set -u
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+check() {
+  local what=$1; shift
+  if "$@"; then echo "ok    $what"; else echo "FAIL  $what"; failures=$((failures + 1)); fi
+}
+desktop=$prefix/share/applications/velmora.desktop
+
+check "cmake --install" cmake --install "$build" --prefix "$prefix"
+check "the program" test -x "$prefix/bin/velmora"
+check "the .desktop file validates" desktop-file-validate "$desktop"
+check "  starts the program" grep -qx 'Exec=velmora' "$desktop"
+check "  in Office and Calendar" grep -qx 'Categories=Office;Calendar;' "$desktop"
+check "  with a Chinese name" grep -q '^Name\[zh_CN\]=.*万年历' "$desktop"
+for size in 16x16 24x24 32x32 48x48 256x256 scalable; do
+  check "the icon at $size" test -s "$prefix/share/icons/hicolor/$size/apps/velmora.svg"
+done
+echo "install size: $(du -sk "$prefix" | cut -f1) KiB"
+[ "$failures" -eq 0 ]
