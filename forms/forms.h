@@ -530,4 +530,16 @@ class TApplication {
   std::vector<TForm*> hiddenByMinimize_;
 };
 
+// Guarded: runs an event handler for a back end: an exception must not unwind
+// through the toolkit's or the system's frames, so it is shown here and the
+// program goes on, as the application object does for a handler's exception.
+template <class F>
+void Guarded(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    if (TApplication* app = TApplication::Instance()) app->ShowException(e);
+  }
+}
+
 }  // namespace forms

@@ -27,18 +27,6 @@ namespace forms::qt {
 
 class QtPlatform;
 
-// Runs an event handler from a Qt event: an exception must not unwind
-// through Qt's frames, so it is shown here and the program goes on, as the
-// application object does for a handler's exception.
-template <class F>
-void Guarded(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    if (TApplication* app = TApplication::Instance()) app->ShowException(e);
-  }
-}
-
 inline QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // A colour: 0x00BBGGRR, or a system colour by its Windows index, taken from

@@ -39,18 +39,6 @@ constexpr wchar_t kAppClass[] = L"TApplication";
 constexpr wchar_t kPanelClass[] = L"TPanel";
 constexpr wchar_t kTrayClass[] = L"TTrayIconWindow";
 
-// Runs an event handler inside a window procedure: an exception must not
-// unwind through the system's frames, so it is shown here and the program
-// goes on, as the application object does for a handler's exception.
-template <class F>
-void Guarded(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    if (TApplication* app = TApplication::Instance()) app->ShowException(e);
-  }
-}
-
 // The object bound to a window of our own classes: stored at WM_NCCREATE
 // from CreateWindowEx's last argument, read back on every later message.
 template <class T>
