@@ -285,9 +285,33 @@ TEST_F(Window, OneChangePaintsTheGridOnceAndAsAFullRepaintWould) {
   EXPECT_TRUE(once == Grab(g_grid));
 }
 
+// Every visible caption fits its control in the control's font, and every
+// control lies inside its parent.
+void ExpectNothingClipped(const std::vector<forms::TControl*>& controls) {
+  for (forms::TControl* c : controls) {
+    HWND h = HandleOf(*c);
+    if (!IsWindowVisible(h)) continue;
+    const std::wstring text = forms::win32::Widen(c->Caption());
+    HDC dc = GetDC(h);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(h, dc);
+    RECT r, parent;
+    GetClientRect(h, &r);
+    EXPECT_LE(extent.cx, r.right) << c->Name << " " << c->Caption();
+    EXPECT_LE(extent.cy, r.bottom) << c->Name;
+    GetWindowRect(h, &r);
+    GetClientRect(GetParent(h), &parent);
+    MapWindowPoints(GetParent(h), nullptr, reinterpret_cast<POINT*>(&parent), 2);
+    EXPECT_TRUE(r.left >= parent.left && r.right <= parent.right && r.top >= parent.top &&
+                r.bottom <= parent.bottom)
+        << c->Name;
+  }
+}
+
 TEST_F(Window, NothingIsClippedAtThisDpi) {
-  // Every visible caption fits its control in the control's font, and every
-  // control lies inside its parent.
   EnterYear(L"2004");
   for (int month = 1; month <= 12; ++month) {
     SendMessageW(Combo(), CB_SETCURSEL, static_cast<WPARAM>(month - 1), 0);
@@ -295,27 +319,7 @@ TEST_F(Window, NothingIsClippedAtThisDpi) {
     std::vector<forms::TControl*> all{frmMain->lblHead};
     for (forms::TControl* c : frmMain->panMonth->Controls()) all.push_back(c);
     for (forms::TControl* c : frmMain->weekButtons) all.push_back(c);
-    for (forms::TControl* c : all) {
-      HWND h = HandleOf(*c);
-      if (!IsWindowVisible(h)) continue;
-      const std::wstring text = forms::win32::Widen(c->Caption());
-      HDC dc = GetDC(h);
-      HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)));
-      SIZE extent{};
-      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-      SelectObject(dc, old);
-      ReleaseDC(h, dc);
-      RECT r, parent;
-      GetClientRect(h, &r);
-      EXPECT_LE(extent.cx, r.right) << c->Name << " " << c->Caption();
-      EXPECT_LE(extent.cy, r.bottom) << c->Name;
-      GetWindowRect(h, &r);
-      GetClientRect(GetParent(h), &parent);
-      MapWindowPoints(GetParent(h), nullptr, reinterpret_cast<POINT*>(&parent), 2);
-      EXPECT_TRUE(r.left >= parent.left && r.right <= parent.right && r.top >= parent.top &&
-                  r.bottom <= parent.bottom)
-          << c->Name;
-    }
+    ExpectNothingClipped(all);
   }
 }
 
@@ -486,29 +490,6 @@ TEST_F(Window, UpDownStepsWithTheArrowKeysAsWithItsArrows) {
 // (the frame at that dpi around the scaled client area), then the first dpi
 // again. The client area, a day cell, the month list, the fonts and the
 // captions follow; nothing is clipped.
-void ExpectNothingClipped(const std::vector<forms::TControl*>& controls) {
-  for (forms::TControl* c : controls) {
-    HWND h = HandleOf(*c);
-    if (!IsWindowVisible(h)) continue;
-    const std::wstring text = forms::win32::Widen(c->Caption());
-    HDC dc = GetDC(h);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(dc, old);
-    ReleaseDC(h, dc);
-    RECT r, parent;
-    GetClientRect(h, &r);
-    EXPECT_LE(extent.cx, r.right) << c->Name << " " << c->Caption();
-    EXPECT_LE(extent.cy, r.bottom) << c->Name;
-    GetWindowRect(h, &r);
-    GetClientRect(GetParent(h), &parent);
-    MapWindowPoints(GetParent(h), nullptr, reinterpret_cast<POINT*>(&parent), 2);
-    EXPECT_TRUE(r.left >= parent.left && r.right <= parent.right && r.top >= parent.top &&
-                r.bottom <= parent.bottom)
-        << c->Name;
-  }
-}
 
 // A child's rectangle in its parent's client area.
 RECT RectInParent(HWND h) {
