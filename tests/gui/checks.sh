@@ -1,9 +1,13 @@
 # Shared by the shell scripts under Wine (sourced): polling with a time limit,
 # one line per check, probe.exe, starting and ending Velmora.exe, and the
 # mouse and keys of a user (xdotool in Wine's virtual desktop). The caller
-# sets probe_exe, failures=0 and pid=.
+# sets probe_exe, failures=0 and pid= (and cal_exe for the page checks).
 
 probe() { wine "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
+cal() { wine "$cal_exe" "$@" 2>/dev/null | tr -d '\r'; }
+# The window's page is the one velmora-cal.exe composes for MONTH YEAR.
+page_is() { [ "$(probe page)" = "$(cal --json "$1" "$2")" ]; }
+page_becomes() { poll 10 page_is "$1" "$2"; }
 
 # poll SECONDS COMMAND...: runs the command until it succeeds or time is up.
 poll() {

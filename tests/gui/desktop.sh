@@ -12,9 +12,6 @@ failures=0
 pid=
 source "$(dirname "$0")/checks.sh"
 
-cal() { wine "$cal_exe" "$@" 2>/dev/null | tr -d '\r'; }
-page_is() { [ "$(probe page)" = "$(cal --json "$1" "$2")" ]; }
-page_becomes() { poll 10 page_is "$1" "$2"; }
 # A second copy, plain or with the start-up show state of a minimised
 # shortcut (start /min: SW_SHOWMINNOACTIVE); /wait gives its exit code.
 second_start() { timeout 30 wine start /wait "$@" /unix "$velmora" >/dev/null 2>&1; }

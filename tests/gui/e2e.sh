@@ -12,10 +12,6 @@ failures=0
 pid=
 source "$(dirname "$0")/checks.sh"
 
-cal() { wine "$cal_exe" "$@" 2>/dev/null | tr -d '\r'; }
-
-page_is() { [ "$(probe page)" = "$(cal --json "$1" "$2")" ]; }
-page_becomes() { poll 10 page_is "$1" "$2"; }
 icon_is() { [ "$(probe trayicon)" = "$1" ]; }
 alive() { kill -0 "$pid" 2>/dev/null; }
 # A second copy, started while the first runs, only hands over to the first

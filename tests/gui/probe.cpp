@@ -27,23 +27,11 @@
 #include <string>
 #include <vector>
 
+#include "wintext.h"
+
 namespace {
 
-std::string Utf8(const std::wstring& w) {
-  if (w.empty()) return std::string();
-  const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
-  std::string s(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
-  return s;
-}
-
-// A window's text as a screen reader gets it: WM_GETTEXT, which reaches the
-// control itself in the other process.
-std::string TextOf(HWND h) {
-  wchar_t buf[512];
-  const int n = static_cast<int>(SendMessageW(h, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buf)));
-  return Utf8(std::wstring(buf, static_cast<size_t>(n)));
-}
+std::string TextOf(HWND h) { return Utf8(WindowText(h)); }
 
 std::wstring ClassOf(HWND h) {
   wchar_t buf[128];

@@ -17,22 +17,11 @@
 #include <cstdio>
 #include <string>
 
+#include "../gui/wintext.h"
+
 namespace {
 
-std::string Utf8(const std::wstring& w) {
-  if (w.empty()) return std::string();
-  const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
-  std::string s(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
-  return s;
-}
-
-// WM_GETTEXT reaches the control itself in the other process.
-std::wstring TextOf(HWND h) {
-  wchar_t buf[1024];
-  const LRESULT n = SendMessageW(h, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buf));
-  return std::wstring(buf, static_cast<size_t>(n));
-}
+std::wstring TextOf(HWND h) { return WindowText(h); }
 
 BOOL CALLBACK FindSetup(HWND h, LPARAM found) {
   wchar_t cls[32];
