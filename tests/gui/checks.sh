@@ -9,22 +9,7 @@ cal() { wine "$cal_exe" "$@" 2>/dev/null | tr -d '\r'; }
 page_is() { [ "$(probe page)" = "$(cal --json "$1" "$2")" ]; }
 page_becomes() { poll 10 page_is "$1" "$2"; }
 
-# poll SECONDS COMMAND...: runs the command until it succeeds or time is up.
-poll() {
-  local end=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
-
-# check WHAT COMMAND...: prints "ok" or "FAIL" with WHAT and counts failures.
-check() {
-  local what=$1; shift
-  if "$@"; then echo "ok    $what"; else echo "FAIL  $what"; failures=$((failures + 1)); fi
-}
-
-not() { ! "$@"; }
+source "$(dirname "${BASH_SOURCE[0]}")/../polling.sh"
 state_has() { probe state | grep -q -- "$1"; }
 
 # start EXE: starts Velmora.exe (its pid in pid) and waits for its window.

@@ -24,19 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# poll SECONDS COMMAND...: runs the command until it succeeds or time is up.
-poll() {
-  local end=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.05
-  done
-}
-check() {
-  local what=$1; shift
-  if "$@"; then echo "ok    $what"; else echo "FAIL  $what"; failures=$((failures + 1)); fi
-}
-not() { ! "$@"; }
+source "$here/../polling.sh"
 
 # --- the desktop ---------------------------------------------------------------
 for n in $(seq 140 180); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done

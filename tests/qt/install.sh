@@ -8,10 +8,7 @@ build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 failures=0
-check() {
-  local what=$1; shift
-  if "$@"; then echo "ok    $what"; else echo "FAIL  $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/../polling.sh"
 desktop=$prefix/share/applications/velmora.desktop
 
 check "cmake --install" cmake --install "$build" --prefix "$prefix"

@@ -10,10 +10,7 @@ failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-check() {
-  local what=$1; shift
-  if "$@"; then echo "ok    $what"; else echo "FAIL  $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/../polling.sh"
 verinfo() { wine "$verinfo_exe" "$(winepath -w "$1")" 2>/dev/null | tr -d '\r'; }
 # Every line ends with CRLF: as many CRLF as LF, and at least one.
 crlf_text() {

@@ -11,10 +11,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-rebuild.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 copy=$work/another/folder/velmora
 
-check() {
-  local what=$1; shift
-  if "$@"; then echo "ok    $what"; else echo "FAIL  $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/../polling.sh"
 
 # The source as it is now: the tracked files and the new ones git does not ignore.
 mkdir -p "$copy"
