@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 
 #include "calendar/gregorian.h"
 #include "cli/icalendar.h"
+#include "cli/jsonwriter.h"
 #include "cli/lunartexts.h"
 #include "cli/pageview.h"
+#include "cli/utf8.h"
 #include "ui/texts.h"
 
 namespace velmora {
@@ -32,29 +35,6 @@ double MonthUsed(const AnniversaryRequest& request, const AnniversaryRow& row) {
   return request.date.month + (request.date.leap && !row.day.leapMonthAbsent ? 0.5 : 0.0);
 }
 
-// The first code point of UTF-8 text at `at` and its length in bytes; length
-// 0 for bytes that are not valid UTF-8 (overlong forms and surrogates too).
-uint32_t CodePointAt(const std::string& text, size_t at, size_t& length) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  length = 0;
-  if (lead < 0x80) {
-    length = 1;
-    return lead;
-  }
-  size_t count = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
-  if (count == 0 || at + count > text.size()) return 0;
-  uint32_t cp = lead & (0x7F >> count);
-  for (size_t i = 1; i < count; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return 0;
-    cp = cp << 6 | (byte(at + i) & 0x3F);
-  }
-  const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < least[count] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  length = count;
-  return cp;
-}
-
 // A 64-bit FNV-1a digest of the text, 16 hexadecimal digits: the same on
 // every machine, so that a UID stays the same from one export to the next.
 std::string Digest(const std::string& text) {
@@ -77,8 +57,8 @@ std::string AnniversaryDateName(int month, bool leap, int day) {
 std::string CheckSummary(const std::string& summary) {
   if (summary.empty()) return "--summary is empty";
   for (size_t at = 0; at < summary.size();) {
-    size_t length = 0;
-    const uint32_t cp = CodePointAt(summary, at, length);
+    uint32_t cp = 0;
+    const size_t length = DecodeUtf8(summary, at, cp);
     if (length == 0) return "--summary is not UTF-8 text";
     if ((cp < 0x20 && cp != '\n') || (cp >= 0x7F && cp < 0xA0)) {
       char code[16];
@@ -147,6 +127,36 @@ std::string AnniversaryText(const AnniversaryRequest& request, const std::vector
     text += line + '\n';
   }
   return text;
+}
+
+std::string AnniversaryJson(const AnniversaryRequest& request, const std::vector<AnniversaryRow>& rows) {
+  const LunarDateInput& d = request.date;
+  const auto lunarDate = [](JsonWriter& json, int year, double number, int day) {
+    const int month = static_cast<int>(number);
+    json.BeginObject().Field("lunarYear", year).Field("month", month).Field("leap", number != month);
+    json.Field("day", day).Field("name", CommonLunarMonthName(number) + LunarDayName(day)).EndObject();
+  };
+  JsonWriter json;
+  json.BeginObject().Key("lunarDate").BeginObject().Field("month", d.month).Field("leap", d.leap).Field("day", d.day);
+  json.Field("name", AnniversaryDateName(d.month, d.leap, d.day)).EndObject();
+  if (d.fromGregorian) {
+    json.Key("from").BeginObject().Field("date", DateText(d.gregorianDay)).Key("lunarDate");
+    lunarDate(json, d.lunarDate.year, d.lunarDate.month, d.lunarDate.day);
+    json.EndObject();
+  }
+  json.Field("day30", request.rule == ShortMonthRule::kDay29 ? "day29" : "nextDay");
+  json.Field("summary", request.summary.empty() ? AnniversaryDateName(d.month, d.leap, d.day) : request.summary);
+  json.Key("years").BeginArray();
+  for (const AnniversaryRow& row : rows) {
+    const AnniversaryDay& a = row.day;
+    json.BeginObject().Field("lunarYear", row.lunarYear).Field("date", DateText(a.dayNumber));
+    json.Field("weekday", WeekdayNames[static_cast<size_t>(WeekdayOf(a.dayNumber))]).Key("used");
+    lunarDate(json, a.date.year, a.date.month, a.date.day);
+    json.Field("leapMonthAbsent", a.leapMonthAbsent).Field("shortMonth", a.shortMonth);
+    json.Field("rule", AnniversaryRule(request, row)).EndObject();
+  }
+  json.EndArray().EndObject();
+  return json.Text();
 }
 
 void WriteAnniversaryIcs(const AnniversaryRequest& request, const std::vector<AnniversaryRow>& rows, std::ostream& out) {

@@ -55,6 +55,16 @@ std::string AnniversaryRuleChinese(const AnniversaryRequest& request, const Anni
 // that moved it, if any.
 std::string AnniversaryText(const AnniversaryRequest& request, const std::vector<AnniversaryRow>& rows);
 
+// AnniversaryJson: the request and its rows as one JSON object (no newline):
+//   {"lunarDate":{"month":4,"leap":true,"day":12,"name":"闰四月十二"},
+//    "from":{"date":"2020-06-03","lunarDate":{...}},     (a Gregorian date only)
+//    "day30":"day29" or "nextDay","summary":"...",
+//    "years":[{"lunarYear":2025,"date":"2025-05-09","weekday":"星期五",
+//              "used":{"lunarYear":2025,"month":4,"leap":false,"day":12,"name":"四月十二"},
+//              "leapMonthAbsent":true,"shortMonth":false,"rule":"no 闰四月 this year: in 四月"},...]}
+// where "used" is the lunar date of the day and "rule" as AnniversaryRule.
+std::string AnniversaryJson(const AnniversaryRequest& request, const std::vector<AnniversaryRow>& rows);
+
 // WriteAnniversaryIcs: one VCALENDAR with an all-day event per row: SUMMARY
 // the request's summary (or the lunar date), DESCRIPTION the lunar date of
 // the day in full and the rule applied, CATEGORIES 纪念日. The UID is made of

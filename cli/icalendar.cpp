@@ -82,7 +82,7 @@ std::vector<Event> EventsOfYear(const CalendarSpan& span, int year, const YearAc
                             [](const LunarMonth& month, double day) { return month.firstDay < day; });
   for (; m != span.months.end() && m->firstDay <= dec31; ++m) {
     events.push_back({m->firstDay, 1, "lunar-" + std::to_string(m->year) + "-month-" + MonthKey(m->number) + kUidDomain,
-                      LunarMonthName(m->number) + kFirstDayOfMonth,
+                      CommonLunarMonthName(m->number) + kFirstDayOfMonth,
                       kLunarPrefix + LunarDateText({m->year, m->number, 1}) +
                           ContestedNote(accuracy, CalendarEventKind::kNewMoon, m->firstDay),
                       kMonthCategory});

@@ -39,7 +39,7 @@ const char* const kUtcPlus8 = "UTC+8";
 
 std::string MonthLabel(int month, bool leap) {
   return std::string(leap ? "L" : "") + std::to_string(month) + " (" +
-         LunarMonthName(month + (leap ? 0.5 : 0.0)) + ")";
+         CommonLunarMonthName(month + (leap ? 0.5 : 0.0)) + ")";
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ std::string CommonLunarMonthName(double number) {
 
 std::string LunarDateText(const LunarDate& date) {
   const int g = SexagenaryIndexOfYear(date.year);
-  return SexagenaryName(g) + kYearSuffix + " (" + ZodiacAnimal(g % 12) + ") " + LunarMonthName(date.month) +
+  return SexagenaryName(g) + kYearSuffix + " (" + ZodiacAnimal(g % 12) + ") " + CommonLunarMonthName(date.month) +
          LunarDayName(date.day);
 }
 
@@ -66,7 +66,7 @@ std::vector<std::string> LunarCalendarTexts() {
   std::vector<std::string> texts(kZodiacAnimals.begin(), kZodiacAnimals.end());
   for (const FestivalText& f : kFestivalTexts) texts.emplace_back(f.name);
   for (const char* t : {kYearSuffix, kMeanTime, kUtcPlus8, kWinterMonth}) texts.emplace_back(t);
-  for (int n = 2; n <= 25; ++n) texts.push_back(LunarMonthName(n / 2.0));
+  for (int n = 2; n <= 25; ++n) texts.push_back(CommonLunarMonthName(n / 2.0));
   for (int g = 0; g < 60; ++g) texts.push_back(SexagenaryName(g));
   return texts;
 }

@@ -13,8 +13,8 @@
 namespace velmora {
 
 // Texts. All of them are Simplified Chinese and representable in GBK. The
-// names of sexagenary years and lunar months are the month page's
-// (SexagenaryName, LunarMonthName in ui/texts.h).
+// names of sexagenary years are the month page's (SexagenaryName in
+// ui/texts.h); the lunar months are named by CommonLunarMonthName.
 // ZodiacAnimal: the animal of earthly branch 0..11 (子 鼠 ... 亥 猪).
 std::string ZodiacAnimal(int branch);
 // CommonLunarMonthName: a lunar month number (monthNumbers, 6.5 for the leap

@@ -75,7 +75,7 @@ class Anniversaries(unittest.TestCase):
         for e in evs:
             self.assertEqual(str(e["SUMMARY"]), title)
             self.assertEqual([str(c) for c in e["CATEGORIES"].cats], ["纪念日"])
-        self.assertEqual(data.count(b"BEGIN:VEVENT"), 3)
+        self.assertEqual(data.count(b"\r\nBEGIN:VEVENT\r\n"), 3)
         for line in data[:-2].split(b"\r\n"):
             self.assertNotIn(b"\n", line)
             self.assertLessEqual(len(line), 75, line)

@@ -196,5 +196,59 @@ TEST(WriteAnniversaryIcs, StableUidsAndOneEventPerYear) {
   EXPECT_NE(uid(plain), uid(alone));
 }
 
+// The command: --ics and --json are options of --anniversary wherever they
+// stand; without a range, the lunar year of the local clock's day and nine more.
+TEST(VelmoraCalAnniversary, OptionsInAnyOrderAndTheDefaultRange) {
+  const Result ics = RunCal({"--anniversary", "八月十五", "2025:2027", "--ics", "--summary", "中秋家宴"});
+  ASSERT_EQ(ics.code, 0) << ics.err;
+  EXPECT_EQ(Count(ics.out, "SUMMARY:中秋家宴\r\n"), 3u);
+  for (const std::vector<std::string>& args : {
+           std::vector<std::string>{"--ics", "--anniversary", "八月十五", "2025:2027", "--summary=中秋家宴"},
+           {"--summary", "中秋家宴", "--anniversary", "--ics", "八月十五", "2025:2027"},
+           {"--ics", "2025:2027", "--summary", "中秋家宴", "--anniversary", "八月十五"},
+           {"--anniversary=八月十五", "--ics", "--summary", "中秋家宴", "--", "2025:2027"},
+           {"--anniversary", "8", "15", "2025:2027", "--summary", "中秋家宴", "--ics"}}) {
+    EXPECT_EQ(RunCal(args).out, ics.out) << args[0] << " " << args[1];
+  }
+  EXPECT_EQ(Count(RunCal({"--anniversary", "L4", "12", "2025", "--json"}).out, "\"lunarYear\":2025,\"date\":\"2025-05-09\""), 1u);
+
+  CliEnvironment env;
+  env.currentYear = 2026, env.currentMonth = 2, env.currentDay = 16;  // 除夕: lunar year 2025
+  const Result eve = RunCal({"--anniversary", "正月初一"}, env);
+  EXPECT_EQ(Count(eve.out, "\n"), 10u);
+  EXPECT_EQ(eve.out.rfind("2025  乙巳年  正月初一    2025-01-29 星期三\n", 0), 0u) << eve.out;
+  env.currentDay = 17;  // 春节: lunar year 2026
+  EXPECT_EQ(RunCal({"--anniversary", "正月初一"}, env).out.rfind("2026  丙午年  正月初一    2026-02-17", 0), 0u);
+}
+
+TEST(VelmoraCalAnniversary, BadUsageIsOneLineAndExit2) {
+  const struct {
+    std::vector<std::string> args;
+    const char* mentions;
+  } cases[] = {
+      {{"--anniversary", "八月十五", "9995:10000"}, "invalid year '10000' (valid: 1645 to 9999)"},
+      {{"--anniversary", "腊月二十", "9990:9999"}, "腊月二十 of lunar year 9999 lies outside the computable range"},
+      {{"--anniversary", "八月十五", "2027:2025"}, "the first year is after the last"},
+      {{"--anniversary"}, "--anniversary takes DATE [FIRST:LAST]"},
+      {{"--anniversary", "八月十五", "2025", "x"}, "'x' is one too many"},
+      {{"--anniversary", "L4", "12", "2025", "x"}, "'x' is one too many"},
+      {{"--anniversary", "八月三十二"}, "lunar day '三十二'"},
+      {{"--anniversary", "2025-02-30"}, "2025-02 has 28 days"},
+      {{"--anniversary", "八月十五", "--ics", "--summary", "a\tb"}, "control character U+0009"},
+      {{"--anniversary", "八月十五", "--ics", "--summary", "a\rBEGIN:VEVENT"}, "control character U+000D"},
+      {{"--anniversary", "八月十五", "--ics", "--json"}, "--ics and --json cannot be used together"},
+      {{"--anniversary", "八月十五", "--data", "2025"}, "--data and --anniversary cannot be used together"},
+      {{"--lunar", "2025", "8", "15", "--day30-next"}, "--day30-next does not go with --lunar"},
+      {{"--ics", "2025", "--summary", "x"}, "--summary does not go with --ics"},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunCal(c.args);
+    EXPECT_EQ(r.code, 2) << c.args[1];
+    EXPECT_TRUE(r.out.empty()) << c.args[1];
+    EXPECT_EQ(Count(r.err, "\n"), 1u) << r.err;
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+  }
+}
+
 }  // namespace
 }  // namespace velmora
