@@ -172,7 +172,7 @@ void RunAnniversary(const CommandInput& in, std::ostream& out) {
     request.summary = in.Value("--summary");
   }
   if (in.Has("--ics") && in.Has("--json")) throw UsageError{"--ics and --json cannot be used together (see --help)"};
-  request.rule = in.Has("--day30-next") ? ShortMonthRule::kNextDay : ShortMonthRule::kDay29;
+  request.rule = in.Has("--next-day") ? ShortMonthRule::kNextDay : ShortMonthRule::kDay29;
   std::vector<AnniversaryRow> rows;
   error = ComputeAnniversaries(request, in.env.threads, rows);
   if (!error.empty()) throw UsageError{error};
@@ -221,7 +221,7 @@ const std::vector<Command> kCommands = {
      "                     of the lunar months and festivals, as all-day events\n",
      RunIcs},
     {"--anniversary", "--anniversary DATE [FIRST:LAST] [--json | --ics]",
-     "DATE [FIRST:LAST]", "--ics --json --summary --day30-next",
+     "DATE [FIRST:LAST]", "--ics --json --summary --next-day",
      "  --anniversary DATE [FIRST:LAST]\n"
      "                     the day of a lunar date in each lunar year FIRST to LAST\n"
      "                     (default: this lunar year and the nine after it): the\n"
@@ -231,7 +231,7 @@ const std::vector<Command> kCommands = {
      "                     day's lunar date. A leap month's date falls in the\n"
      "                     ordinary month of that number in years without that\n"
      "                     leap month; day 30 in a month of 29 days on day 29\n"
-     "                     (with --day30-next on 初一 of the next month). A year\n"
+     "                     (with --next-day on 初一 of the next month). A year\n"
      "                     whose day cannot be computed is refused, never left out.\n"
      "                     --ics: all-day events to import; --json: one object\n",
      RunAnniversary},
@@ -251,8 +251,8 @@ const std::vector<Option> kOptions = {
     {"--summary", nullptr, "TEXT",
      "  --summary TEXT     the title of --anniversary's events (default: the lunar\n"
      "                     date); escaped for iCalendar, control characters refused\n"},
-    {"--day30-next", nullptr, nullptr,
-     "  --day30-next       --anniversary: day 30 in a month of 29 days falls on the\n"
+    {"--next-day", nullptr, nullptr,
+     "  --next-day         --anniversary: day 30 in a month of 29 days falls on the\n"
      "                     next day, 初一 of the following month, not on day 29\n"},
     {"--help", "-h", nullptr, "  --help, -h         this text\n"},
     {"--version", nullptr, nullptr, "  --version          the program's name and version\n"},
@@ -295,7 +295,8 @@ std::string UsageText() {
           "Options and operands may come in any order; --opt=VALUE is --opt VALUE.\n"
           "A lunar year is the year in which its first month begins. Month pages mark\n"
           "today when standard output is a terminal, and list the month's solar terms\n"
-          "and festivals under the grid.\n";
+          "and festivals under the grid. The lunar months are 正月 二月 ... 十月 冬月\n"
+          "腊月, 闰 before a leap month; month pages write 士月 for 冬月, as the window.\n";
   return text;
 }
 

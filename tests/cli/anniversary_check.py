@@ -41,7 +41,7 @@ class Anniversaries(unittest.TestCase):
 
     def test_every_event_is_on_the_day_lunar_gives(self):
         for date, years in self.CASES:
-            for option in ((), ("--day30-next",)):
+            for option in ((), ("--next-day",)):
                 args = (*date.split(), years, *option)
                 _, evs = events(*args)
                 used = rows(*args)
@@ -63,7 +63,7 @@ class Anniversaries(unittest.TestCase):
                 (("闰六月十五", "2026:2026"), d(2026, 7, 28)),
                 (("腊月三十", "2023:2023"), d(2024, 2, 9)),       # 除夕 2024
                 (("腊月三十", "2024:2024"), d(2025, 1, 28)),      # 腊月 2024 has 29 days: 除夕
-                (("腊月三十", "2024:2024", "--day30-next"), d(2025, 1, 29)),  # 春节 2025
+                (("腊月三十", "2024:2024", "--next-day"), d(2025, 1, 29)),  # 春节 2025
                 (("2025-07-25", "2026:2026"), d(2026, 7, 14))):   # 闰六月初一 2025 -> 六月初一
             _, evs = events(*args)
             self.assertEqual([e.decoded("DTSTART") for e in evs], [want], args)

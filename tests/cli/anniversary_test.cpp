@@ -238,7 +238,7 @@ TEST(VelmoraCalAnniversary, BadUsageIsOneLineAndExit2) {
       {{"--anniversary", "八月十五", "--ics", "--summary", "a\rBEGIN:VEVENT"}, "control character U+000D"},
       {{"--anniversary", "八月十五", "--ics", "--json"}, "--ics and --json cannot be used together"},
       {{"--anniversary", "八月十五", "--data", "2025"}, "--data and --anniversary cannot be used together"},
-      {{"--lunar", "2025", "8", "15", "--day30-next"}, "--day30-next does not go with --lunar"},
+      {{"--lunar", "2025", "8", "15", "--next-day"}, "--next-day does not go with --lunar"},
       {{"--ics", "2025", "--summary", "x"}, "--summary does not go with --ics"},
   };
   for (const auto& c : cases) {

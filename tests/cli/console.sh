@@ -85,7 +85,7 @@ done <<'COMMANDS'
 --day 2025-10-08 --json
 --bogus 2004
 --anniversary 闰四月十二 2019:2030 --ics --summary 生日
---anniversary 2025-07-25 2025:2030 --day30-next
+--anniversary 2025-07-25 2025:2030 --next-day
 --anniversary L4 12 2025:2027 --json
 --lunar 2033 闰冬月 初一
 --anniversary 腊月二十 9990:9999

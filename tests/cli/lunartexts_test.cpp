@@ -240,7 +240,7 @@ TEST(LunarCalendar, EveryTextHasAGbkCode) {
     EXPECT_TRUE(HasGbkCode(RunCal({"--day", date}).out)) << date;
   EXPECT_TRUE(HasGbkCode(RunCal({"--festivals", "2025"}).out));
   EXPECT_TRUE(HasGbkCode(RunCal({"2025"}).out));
-  for (const char* option : {"", "--day30-next"}) {
+  for (const char* option : {"", "--next-day"}) {
     for (const char* date : {"闰四月十二", "L2 30", "2025-07-25"}) {
       std::vector<std::string> args = {"--anniversary", date, "2019:2030"};
       if (*option) args.emplace_back(option);
