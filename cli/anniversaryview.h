@@ -33,8 +33,8 @@ struct AnniversaryRow {
 std::string AnniversaryDateName(int month, bool leap, int day);
 
 // CheckSummary: empty when the text can be an event's title, else the
-// message: control characters (a line break aside) and text that is not
-// UTF-8 are refused, so that nothing but the title reaches the file.
+// message: an empty text, control characters (a line break aside) and text
+// that is not UTF-8 are refused, so that nothing but the title reaches the file.
 std::string CheckSummary(const std::string& summary);
 
 // ComputeAnniversaries: one row per lunar year of the request, in order,

@@ -13,7 +13,6 @@
 namespace velmora {
 namespace {
 
-const char* const kWinterMonth = "冬";
 const char* const kTwentyWritten = "二十";  // 二十一 ... 二十九 as well as 廿一 ... 廿九
 
 bool Digits(const std::string& text, size_t most) {
@@ -27,12 +26,12 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// The names of month n (1..12), without 月: the page's 正 二 ... 十 士 腊, the
-// numerals 一 ... 十二 and 冬.
+// The names of month n (1..12), without 月: the common 正 二 ... 十 冬 腊, the
+// page's (士 for 冬) and the numerals 一 ... 十二.
 std::vector<std::string> MonthNames(int n) {
-  std::vector<std::string> names = {ChineseNumber(n, kLunarMonthName), ChineseNumerals[static_cast<size_t>(n)]};
-  if (n == 11) names.emplace_back(kWinterMonth);
-  return names;
+  const std::string common = CommonLunarMonthName(n);
+  return {common.substr(0, common.size() - std::string(kMonthSuffix).size()), ChineseNumber(n, kLunarMonthName),
+          ChineseNumerals[static_cast<size_t>(n)]};
 }
 
 std::string MonthError(const std::string& text) {
