@@ -284,6 +284,20 @@ double SolarTermInstant(int16_t year, int index) {
          offset;
 }
 
+double PentadInstant(int16_t year, int term, double termInstant, int pentad) {
+  const double offset = ZoneOffsetForYear(year);
+  const double target = std::fmod((term + 1) * 15.0 + 5.0 * pentad, 360.0);
+  // How far the Sun still has to go from where it stands at the term's
+  // instant: 5 or 10 degrees, or more where the term's search was held at the
+  // start of its window (the last millennia of the range).
+  const double from = termInstant - offset;
+  const double ahead = std::remainder(target - ApparentSolarLongitude(from), 360.0);
+  // The Sun's apparent motion stays between 0.9533 and 1.0194 degrees a day
+  // (aphelion and perihelion).
+  const double a = from + ahead / 1.0194 - 0.25, b = from + ahead / 0.9533 + 0.25;
+  return SolarLongitudeInstant(a, b, target) + offset;
+}
+
 void SolarTermsOfYear(int16_t year, double& previousSolstice, std::vector<double>& terms) {
   previousSolstice = SolarTermInstant(year, -1);
   terms.resize(24, 0.0);
