@@ -40,8 +40,9 @@ enum class LunarPhase : int { kNewMoon = 0, kFirstQuarter = 1, kFullMoon = 2, kL
 //             full moon, or those of the quarters with the correction W
 //             (+W at first quarter, -W at last quarter). The polynomials are
 //             those of PhaseInstant (the first edition's). Accuracy: within
-//             XXX of the published 2019 and 2024 phase tables
-//             (tests/data/moon-phases.tsv).
+//             60 s of the phases of January 2024 from JPL's DE430 as
+//             published to the minute, within 153 s of a less exact
+//             published table of 2019 (tests/data/moon-phases.tsv).
 //   Reference: J. Meeus, Astronomical Algorithms (2nd ed., 1998), chapter 49:
 //             (49.1)-(49.7), the tables of periodic terms for the full moon
 //             and for the quarters, W, and the planetary arguments A1..A14.
