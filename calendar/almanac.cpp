@@ -67,12 +67,9 @@ int MonthPillarOfJie(int year, int term) {
 
 }  // namespace
 
-SolarTermTable::SolarTermTable(const CalendarSpan& span) {
-  for (int y = span.first; y <= span.last; ++y)
-    years_[y] = span.termInstants[static_cast<size_t>(y - span.first)];
-}
-
 const std::vector<double>& SolarTermTable::Terms(int year) {
+  if (span_ && year >= span_->first && year <= span_->last)
+    return span_->termInstants[static_cast<size_t>(year - span_->first)];
   auto it = years_.find(year);
   if (it == years_.end()) {
     double previous = 0.0;

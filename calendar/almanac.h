@@ -17,13 +17,14 @@
 namespace velmora {
 
 // SolarTermTable: the civil instants of the 24 solar terms of each year a
-// computation asks for, found once per year and kept. Not shared between
-// threads: each thread uses its own table.
+// computation asks for: those a span already holds, read from it, and the
+// others found once per year and kept. Not shared between threads: each
+// thread uses its own table.
 class SolarTermTable {
  public:
   SolarTermTable() = default;
-  // Takes over the instants that span already holds (its years first..last).
-  explicit SolarTermTable(const CalendarSpan& span);
+  // Reads the years first..last from span, which must outlive the table.
+  explicit SolarTermTable(const CalendarSpan& span) : span_(&span) {}
   // The 24 civil instants of a year (kFirstCalendarYear − 1 .. kLastCalendarYear
   // + 1), as SolarTermsOfYear gives them.
   const std::vector<double>& Terms(int year);
@@ -31,6 +32,7 @@ class SolarTermTable {
   double Day(int year, int term);
 
  private:
+  const CalendarSpan* span_ = nullptr;
   std::map<int, std::vector<double>> years_;
 };
 
