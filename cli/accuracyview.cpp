@@ -165,6 +165,11 @@ std::string NearMidnightNote(const EventAccuracy& e) {
          (e.dateDiffers ? std::string(kModernDate) + " " + DateText(e.modernDay) : std::string(kSameModernDate));
 }
 
+std::string NearMidnightNoteNamed(const std::string& name, const EventAccuracy& e) {
+  return name + " " + kMidnightDistance + " " + MidnightText(e.midnightSeconds) + ", " +
+         (e.dateDiffers ? std::string(kModernDate) + " " + DateText(e.modernDay) : std::string(kSameModernDate));
+}
+
 void WriteAccuracy(int first, int last, bool json, unsigned threads, std::ostream& out) {
   // Each year is computed and written on a worker; the texts are joined in order.
   const int count = last - first + 1;
