@@ -19,13 +19,15 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-NATIVE_PACKAGES=(g++ cmake make googletest libgtest-dev libbenchmark-dev python3-icalendar)
+# libcli11-dev: velmora-cal's argument parser, header-only, used by both trees.
+NATIVE_PACKAGES=(g++ cmake make googletest libgtest-dev libbenchmark-dev python3-icalendar libcli11-dev)
 # The native window (Qt 6) and its font; and what its end-to-end test drives it
 # with: a notification area (trayer), a session bus and AT-SPI for reading the
 # window as a screen reader does, xdotool, and the .desktop file's validator.
 QT_PACKAGES=(qt6-base-dev fonts-wqy-zenhei)
 QT_TEST_PACKAGES=(xvfb x11-utils xdotool trayer dbus at-spi2-core python3-pyatspi desktop-file-utils)
-WINDOWS_PACKAGES=(python3 mingw-w64 wine wine64 fonts-wine xvfb fonts-wqy-zenhei imagemagick xdotool nsis unzip tmux)
+WINDOWS_PACKAGES=(python3 mingw-w64 wine wine64 fonts-wine xvfb fonts-wqy-zenhei imagemagick xdotool nsis unzip tmux
+                  libcli11-dev)
 
 # Configures and builds a tree: configure_and_build DIR [cmake options...].
 # Configure runs every time (cheap when nothing changed), so that a changed
