@@ -19,8 +19,10 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# libcli11-dev: velmora-cal's argument parser, header-only, used by both trees.
-NATIVE_PACKAGES=(g++ cmake make googletest libgtest-dev libbenchmark-dev python3-icalendar libcli11-dev)
+# libcli11-dev: velmora-cal's argument parser, header-only, used by both trees;
+# groff-base renders the manual pages in their test.
+NATIVE_PACKAGES=(g++ cmake make googletest libgtest-dev libbenchmark-dev python3-icalendar libcli11-dev
+                 groff-base)
 # The native window (Qt 6) and its font; and what its end-to-end test drives it
 # with: a notification area (trayer), a session bus and AT-SPI for reading the
 # window as a screen reader does, xdotool, and the .desktop file's validator.
