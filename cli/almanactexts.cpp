@@ -88,11 +88,15 @@ std::string AlmanacCategory(AlmanacKind kind) {
   }
 }
 
+std::string DayCountName(const DayCount& count) {
+  if (count.kind == SeasonalCount::kNone) return "";
+  return count.kind == SeasonalCount::kFu ? FuNames[static_cast<size_t>(count.period)]
+                                          : JiuNames[static_cast<size_t>(count.period - 1)];
+}
+
 std::string DayCountText(const DayCount& count) {
   if (count.kind == SeasonalCount::kNone) return "";
-  const std::string name = count.kind == SeasonalCount::kFu ? FuNames[static_cast<size_t>(count.period)]
-                                                            : JiuNames[static_cast<size_t>(count.period - 1)];
-  return name + " " + kDayPrefix + std::to_string(count.day) + kDaySuffix;
+  return DayCountName(count) + " " + kDayPrefix + std::to_string(count.day) + kDaySuffix;
 }
 
 std::string AlmanacItemName(const AlmanacItem& item) {

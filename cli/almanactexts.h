@@ -41,6 +41,8 @@ extern const char* const kLongitudeCorrectionLabel;  // 经度改正
 extern const char* const kEquationOfTimeLabel;       // 均时差
 extern const char* const kBeginsText;       // 始于: a pentad begins at
 
+// DayCountName: the period of a count: "中伏", "二九".
+std::string DayCountName(const DayCount& count);
 // DayCountText: "中伏 第7天", "二九 第5天".
 std::string DayCountText(const DayCount& count);
 // AlmanacItemName: the name of an item of AlmanacOfYear: the term, "候 东风解冻

@@ -6,7 +6,10 @@
 
 #include "astro/moonphase.h"
 #include "calendar/julian.h"
+#include "calendar/gregorian.h"
 #include "cli/accuracyview.h"
+#include "cli/calendarviews.h"
+#include "cli/jsonwriter.h"
 #include "cli/almanactexts.h"
 #include "cli/lunartexts.h"
 #include "ui/texts.h"
@@ -186,16 +189,148 @@ std::vector<std::vector<AlmanacItem>> AlmanacOfYears(const CalendarSpan& span, u
   return years;
 }
 
-void WriteAlmanacText(int first, int last, unsigned threads, std::ostream& out) {
+namespace {
+
+const char* const kKindKeys[] = {"term", "pentad", "phase", "fu", "fu-end", "jiu", "jiu-end", "meiyu-start", "meiyu-end",
+                                 "festival"};
+
+std::string AlmanacJsonLine(const AlmanacItem& item) {
+  JsonWriter json;
+  json.BeginObject().Field("date", DateText(item.day));
+  if (item.HasInstant()) json.Field("time", TimeOfDayText(item.instant));
+  json.Field("kind", kKindKeys[static_cast<int>(item.kind)]).Field("key", AlmanacItemKey(item));
+  json.Field("name", item.kind == AlmanacKind::kPentad ? std::string(PentadNames[static_cast<size_t>(item.index)])
+                                                         : AlmanacItemName(item));
+  if (item.kind == AlmanacKind::kPentad) json.Field("place", PentadPlaceText(item.index));
+  const std::string note = AlmanacItemNote(item);
+  if (!note.empty()) json.Field("nearMidnight", note);
+  json.EndObject();
+  return json.Text();
+}
+
+// The items of first..last, each year's lines made on a worker by `line`.
+void WriteAlmanac(int first, int last, unsigned threads, std::ostream& out, std::string (*line)(const AlmanacItem&)) {
   const CalendarSpan span = ComputeSpan(first, last, threads);
   const int count = last - first + 1;
   std::vector<std::string> texts(static_cast<size_t>(count));
   ForEachIndex(count, threads, [&](int i) {
     SolarTermTable terms(span);
     std::string& text = texts[static_cast<size_t>(i)];
-    for (const AlmanacItem& item : AlmanacOfYear(span, first + i, terms)) text += AlmanacLine(item) + '\n';
+    for (const AlmanacItem& item : AlmanacOfYear(span, first + i, terms)) {
+      text += line(item);
+      text += '\n';
+    }
   });
   for (const std::string& text : texts) out << text;
+}
+
+void PillarsJson(JsonWriter& json, const char* key, int year, int month, int day, int hour) {
+  json.Key(key).BeginObject().Field("year", SexagenaryName(year)).Field("month", SexagenaryName(month));
+  if (day >= 0) json.Field("day", SexagenaryName(day));
+  if (hour >= 0) json.Field("hour", SexagenaryName(hour));
+  json.EndObject();
+}
+
+}  // namespace
+
+void WriteAlmanacText(int first, int last, unsigned threads, std::ostream& out) {
+  WriteAlmanac(first, last, threads, out, AlmanacLine);
+}
+
+void WriteAlmanacJson(int first, int last, unsigned threads, std::ostream& out) {
+  WriteAlmanac(first, last, threads, out, AlmanacJsonLine);
+}
+
+void PrintDayAlmanac(double day, const DayAlmanacRequest& request, bool json, std::ostream& out) {
+  const CalendarSpan span = ComputeSpan(CivilDateTimeOf(day).year, CivilDateTimeOf(day).year);
+  const DayAlmanac almanac = ComposeDayAlmanac(span, day, request);
+  if (json) {
+    PrintDayAlmanacJson(span, almanac, out);
+    return;
+  }
+  PrintDay(day, out);
+  out << DayAlmanacText(almanac);
+}
+
+void PrintDayAlmanacJson(const CalendarSpan& span, const DayAlmanac& a, std::ostream& out) {
+  const double day = a.day;
+  const int year = CivilDateTimeOf(day).year;
+  JsonWriter json;
+  json.BeginObject()
+      .Field("date", DateText(day))
+      .Field("weekday", WeekdayNames[static_cast<size_t>(WeekdayOf(day))])
+      .Field("lunarDate", LunarDateText(LunarDateOf(span, day)))
+      .Field("dayStemBranch", SexagenaryName(SexagenaryIndexOfDay(day)));
+  // The day's solar term and festivals, as --day names them.
+  json.Key("solarTerms").BeginArray();
+  const LunarYearData& data = span.Year(year);
+  for (size_t k = 0; k < data.termDays.size(); ++k) {
+    if (data.termDays[k] != day) continue;
+    const double instant = span.termInstants[static_cast<size_t>(year - span.first)][k];
+    json.BeginObject().Field("name", SolarTermNames[k]).Field("time", TimeOfDayText(instant)).Field("zone", ZoneName(year)).EndObject();
+  }
+  json.EndArray().Key("festivals").BeginArray();
+  for (const FestivalDay& f : FestivalsOf(span, year))
+    if (f.day == day) json.Value(FestivalName(f.festival));
+  json.EndArray();
+
+  // The four pillars.
+  if (a.request.hasTime) {
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", a.request.hour, a.request.minute);
+    json.Field("time", clock).Field("ziHour", a.request.school == ZiHourSchool::kSplit ? "split" : "zi-starts-day");
+    PillarsJson(json, "pillars", a.pillars.year, a.pillars.month, a.pillars.day, a.pillars.hour);
+  } else {
+    PillarsJson(json, "pillars", a.pillarsAtStart.year, a.pillarsAtStart.month, a.pillars.day, -1);
+    json.Key("hours").BeginArray();
+    for (int h : a.hours) json.Value(SexagenaryName(h));
+    json.EndArray();
+  }
+  json.Key("pillarChanges").BeginArray();
+  for (const PillarChange& c : a.changes) {
+    json.BeginObject().Field("term", SolarTermNames[static_cast<size_t>(c.term)]).Field("time", TimeOfDayText(c.instant));
+    PillarsJson(json, "before", c.yearBefore, c.monthBefore, -1, -1);
+    PillarsJson(json, "after", c.yearAfter, c.monthAfter, -1, -1);
+    json.EndObject();
+  }
+  json.EndArray();
+  if (a.request.hasLongitude) {
+    json.Key("solarTime").BeginObject()
+        .Field("longitude", a.request.longitude, 4)
+        .Field("meridian", a.solar.meridian, 4)
+        .Field("longitudeSeconds", a.solar.longitudeMinutes * 60.0, 0)
+        .Field("equationOfTimeSeconds", a.solar.equationMinutes * 60.0, 0)
+        .Field("time", TimeOfDayText(a.solar.instant))
+        .EndObject();
+  }
+  json.Key("pentad").BeginObject()
+      .Field("number", a.pentad.number)
+      .Field("name", PentadNames[static_cast<size_t>(a.pentad.number)])
+      .Field("place", PentadPlaceText(a.pentad.number));
+  if (a.pentadBegins) json.Field("begins", TimeOfDayText(a.pentad.instant));
+  json.EndObject();
+  json.Key("moonPhases").BeginArray();
+  for (const AlmanacItem& phase : a.phases)
+    json.BeginObject().Field("name", MoonPhaseNames[static_cast<size_t>(phase.index)]).Field("key", AlmanacItemKey(phase))
+        .Field("time", TimeOfDayText(phase.instant)).EndObject();
+  json.EndArray();
+  const auto count = [&json](const char* key, const DayCount& c, bool end, const char* endName) {
+    if (c.kind != SeasonalCount::kNone)
+      json.Key(key).BeginObject().Field("name", DayCountName(c))
+          .Field("day", c.day).EndObject();
+    else if (end)
+      json.Key(key).BeginObject().Field("name", endName).EndObject();
+  };
+  count("fu", a.fu, a.fuEnd, kFuEndName);
+  count("jiu", a.jiu, a.jiuEnd, kJiuEndName);
+  if (a.meiyuStart) json.Field("meiyu", kMeiyuStartName);
+  if (a.meiyuEnd) json.Field("meiyu", kMeiyuEndName);
+  // The near-midnight notes: the day's terms and new moons, then the almanac's.
+  json.Key("nearMidnight").BeginArray();
+  for (const EventAccuracy& e : ContestedEventsOn(AccuracyOfYear(year), day)) json.Value(NearMidnightNote(e));
+  for (const std::string& note : a.nearMidnight) json.Value(note);
+  json.EndArray().EndObject();
+  out << json.Text() << '\n';
 }
 
 }  // namespace velmora

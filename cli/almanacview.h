@@ -49,6 +49,16 @@ DayAlmanac ComposeDayAlmanac(const CalendarSpan& span, double day, const DayAlma
 // longitude), 候, 月相, 三伏, 数九, 梅雨 and their 近午夜 notes.
 std::string DayAlmanacText(const DayAlmanac& almanac);
 
+// PrintDayAlmanac: --day: the day's lines (PrintDay) and its almanac lines,
+// or (json) the one object of PrintDayAlmanacJson.
+void PrintDayAlmanac(double day, const DayAlmanacRequest& request, bool json, std::ostream& out);
+
+// PrintDayAlmanacJson: --day --json: one object holding every field of the
+// day: date, weekday, lunar date, the day's stem-branch, its solar term,
+// festivals and near-midnight notes (as the text of --day shows them), and
+// the almanac of DayAlmanac; one line.
+void PrintDayAlmanacJson(const CalendarSpan& span, const DayAlmanac& almanac, std::ostream& out);
+
 // AlmanacItemNote: the near-midnight note of an item with an instant when it
 // is contested (AssessEvent: the method's error or ΔT reaches over
 // midnight), else "". Terms and pentads take the solar terms' error, phases
@@ -62,6 +72,10 @@ std::string AlmanacLine(const AlmanacItem& item);
 // WriteAlmanacText: the items of the years first..last, one line each, in
 // date order, computed on up to `threads` threads.
 void WriteAlmanacText(int first, int last, unsigned threads, std::ostream& out);
+
+// WriteAlmanacJson: the same items as one JSON object per line: date, time
+// (with an instant), kind, key, name, note (when contested).
+void WriteAlmanacJson(int first, int last, unsigned threads, std::ostream& out);
 
 // AlmanacOfYears: the items of each year first..last (entry y − first).
 std::vector<std::vector<AlmanacItem>> AlmanacOfYears(const CalendarSpan& span, unsigned threads);

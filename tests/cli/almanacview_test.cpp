@@ -12,6 +12,8 @@
 #include "cli/almanactexts.h"
 #include "cli/icalendar.h"
 #include "cli/lunartexts.h"
+#include "cli/jsonreader.h"
+#include "cli/runcal.h"
 
 #ifndef _WIN32
 #include <iconv.h>
@@ -193,6 +195,88 @@ TEST(IcsAlmanac, AddsEventsWithTheirOwnCategoriesAndStableUids) {
     EXPECT_NE(text.find(category), std::string::npos) << category;
   // Without --with nothing of it.
   EXPECT_EQ(plain.str().find("七十二候"), std::string::npos);
+}
+
+TEST(AlmanacCommands, DayWithATimeInBothSchoolsAndOnTheCommandLine) {
+  // 23:30 on 10 February 2024 (a 甲辰 day): the hour is the next day's 丙子
+  // in both schools; the day pillar stays 甲辰, or turns 乙巳 with --zi-starts-day.
+  const Result split = RunCal({"--day", "2024-02-10T23:30"});
+  ASSERT_EQ(split.code, 0) << split.err;
+  EXPECT_NE(split.out.find("四柱  甲辰年 丙寅月 甲辰日 丙子时 (23:30)\n"), std::string::npos) << split.out;
+  const Result whole = RunCal({"--zi-starts-day", "--day=2024-02-10T23:30"});
+  EXPECT_NE(whole.out.find("四柱  甲辰年 丙寅月 乙巳日 丙子时 (23:30)\n"), std::string::npos) << whole.out;
+  // --longitude=-0.5 (west, with =) and a true solar time line.
+  const Result west = RunCal({"--day", "2024-11-03T12:00", "--longitude=-0.5"});
+  EXPECT_NE(west.out.find("真太阳时  04:14 (经度改正 -482分0秒, 均时差 +16分"), std::string::npos) << west.out;
+}
+
+TEST(AlmanacCommands, DayJsonIsOneObjectWithEveryField) {
+  const Result r = RunCal({"--day", "2024-02-04T16:30", "--longitude", "87.6", "--json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(Count(r.out, "\n"), 1u);
+  Json day;
+  ASSERT_TRUE(JsonReader(r.out).Read(day)) << r.out;
+  // The member at a path of names and array indices ("0"), or null.
+  const auto at = [&day](std::initializer_list<const char*> path) {
+    const Json* v = &day;
+    for (const char* step : path) {
+      if (!v) return v;
+      if (v->kind == Json::kArray) {
+        const size_t i = std::stoul(step);
+        v = i < v->array.size() ? &v->array[i] : nullptr;
+      } else {
+        v = v->Member(step);
+      }
+    }
+    return v;
+  };
+  const auto text = [&at](std::initializer_list<const char*> path) {
+    const Json* v = at(path);
+    return v ? v->string : std::string("(missing)");
+  };
+  EXPECT_EQ(text({"date"}), "2024-02-04");
+  EXPECT_EQ(text({"lunarDate"}), "癸卯年 (兔) 腊月廿五");
+  EXPECT_EQ(text({"solarTerms", "0", "name"}), "立春");
+  EXPECT_EQ(text({"pillars", "year"}), "甲辰");
+  EXPECT_EQ(text({"pillars", "hour"}), "己未");  // 14:06 apparent: 未 of a 戊 day (壬子 first)
+  EXPECT_EQ(text({"pillarChanges", "0", "before", "year"}), "癸卯");
+  EXPECT_EQ(text({"pillarChanges", "0", "after", "month"}), "丙寅");
+  EXPECT_EQ(text({"solarTime", "time"}), "14:06");
+  EXPECT_EQ(text({"pentad", "name"}), "东风解冻");
+  EXPECT_EQ(text({"pentad", "begins"}), "16:27");
+  EXPECT_EQ(text({"jiu", "name"}), "五九");
+  ASSERT_NE(at({"jiu", "day"}), nullptr);
+  EXPECT_EQ(at({"jiu", "day"})->number, 9);
+}
+
+TEST(AlmanacCommands, BadArgumentsAreOneLineAndExitTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  } cases[] = {
+      {{"--day", "2024-02-04T24:00"}, "invalid time '24:00' in '2024-02-04T24:00' (expected HH:MM"},
+      {{"--day", "2024-02-04T9:30"}, "invalid time '9:30'"},
+      {{"--day", "2024-02-04T"}, "invalid time ''"},
+      {{"--day", "2024-02-30T10:00"}, "2024-02 has 29 days"},
+      {{"--day", "2024-02-04", "--longitude", "120"}, "--longitude needs a time"},
+      {{"--day", "2024-02-04T10:00", "--longitude", "east"}, "invalid longitude 'east'"},
+      {{"--day", "2024-02-04T10:00", "--longitude", "180.5"}, "invalid longitude '180.5'"},
+      {{"--day", "2024-02-04T10:00", "--longitude", "1e2"}, "invalid longitude '1e2'"},
+      {{"--data", "2024", "--longitude", "120"}, "--longitude"},
+      {{"--almanac"}, "--almanac takes one year or range"},
+      {{"--almanac", "2025:2024"}, "the first year is after the last"},
+      {{"--almanac", "10000"}, "'10000'"},
+      {{"--ics", "2024", "--with", "phases,moon"}, "invalid --with 'moon' in 'phases,moon'"},
+      {{"--ics", "2024", "--with="}, "--with"},
+      {{"--festivals", "2024", "--with", "fu"}, "--with"},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunCal(c.args);
+    EXPECT_EQ(r.code, 2) << c.args[1];
+    EXPECT_TRUE(r.out.empty()) << c.args[1];
+    EXPECT_EQ(Count(r.err, "\n"), 1u) << r.err;
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+  }
 }
 
 }  // namespace
