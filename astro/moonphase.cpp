@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/constants.h"
+#include "astro/sincos.h"
 #include "calendar/julian.h"
 
 namespace velmora {
@@ -144,23 +145,39 @@ double LunarPhaseInstant(int32_t k, LunarPhase phase) {
                              0.000000011 * T4);
   const double Om = ToRadians(124.7746 - 1.5637558 * kk + 0.0020691 * T2 + 0.00000215 * T3);
 
+  // Every sine and cosine in one batch through our own kernel (the same
+  // bits on every build): the 25 periodic terms, the five arguments of W and
+  // the 14 planetary arguments.
   const bool full = phase == LunarPhase::kFullMoon;
-  for (const PeriodicTerm& p : full ? kFullMoonTerms : kQuarterTerms) {
-    const double factor = p.power == 0 ? 1.0 : p.power == 1 ? E : E * E;
-    jde += p.coefficient * factor * std::sin(p.m * M + p.mp * Mp + p.f * F + p.o * Om);
+  const PeriodicTerm* terms = full ? kFullMoonTerms : kQuarterTerms;
+  constexpr int kPeriodic = 25, kW = 5, kCount = kPeriodic + kW + 14;
+  double x[kCount], s[kCount], c[kCount];
+  for (int i = 0; i < kPeriodic; ++i) {
+    const PeriodicTerm& p = terms[i];
+    x[i] = p.m * M + p.mp * Mp + p.f * F + p.o * Om;
   }
-  if (!full) {
-    // The quarters' correction W: added at first quarter, taken off at last.
-    const double W = 0.00306 - 0.00038 * E * std::cos(M) + 0.00026 * std::cos(Mp) -
-                     0.00002 * std::cos(Mp - M) + 0.00002 * std::cos(Mp + M) + 0.00002 * std::cos(2 * F);
-    jde += phase == LunarPhase::kFirstQuarter ? W : -W;
-  }
+  const double wArguments[kW] = {M, Mp, Mp - M, Mp + M, 2 * F};
+  for (int i = 0; i < kW; ++i) x[kPeriodic + i] = wArguments[i];
   for (int i = 0; i < 14; ++i) {
     const PlanetaryTerm& p = kPlanetaryTerms[i];
     double degrees = p.a + p.b * kk;
     if (i == 0) degrees -= 0.009173 * T2;
-    jde += p.coefficient * std::sin(ToRadians(degrees));
+    x[kPeriodic + kW + i] = ToRadians(degrees);
   }
+  fastmath::SinCosArray(x, s, c, kCount);
+
+  for (int i = 0; i < kPeriodic; ++i) {
+    const double factor = terms[i].power == 0 ? 1.0 : terms[i].power == 1 ? E : E * E;
+    jde += terms[i].coefficient * factor * s[i];
+  }
+  if (!full) {
+    // The quarters' correction W: added at first quarter, taken off at last.
+    const double* cw = c + kPeriodic;
+    const double W = 0.00306 - 0.00038 * E * cw[0] + 0.00026 * cw[1] - 0.00002 * cw[2] + 0.00002 * cw[3] +
+                     0.00002 * cw[4];
+    jde += phase == LunarPhase::kFirstQuarter ? W : -W;
+  }
+  for (int i = 0; i < 14; ++i) jde += kPlanetaryTerms[i].coefficient * s[kPeriodic + kW + i];
   return jde;
 }
 
