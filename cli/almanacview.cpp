@@ -180,15 +180,6 @@ std::string AlmanacLine(const AlmanacItem& item) {
   return line;
 }
 
-std::vector<std::vector<AlmanacItem>> AlmanacOfYears(const CalendarSpan& span, unsigned threads) {
-  std::vector<std::vector<AlmanacItem>> years(static_cast<size_t>(span.last - span.first + 1));
-  ForEachIndex(static_cast<int>(years.size()), threads, [&](int i) {
-    SolarTermTable terms(span);
-    years[static_cast<size_t>(i)] = AlmanacOfYear(span, span.first + i, terms);
-  });
-  return years;
-}
-
 namespace {
 
 const char* const kKindKeys[] = {"term", "pentad", "phase", "fu", "fu-end", "jiu", "jiu-end", "meiyu-start", "meiyu-end",

@@ -77,7 +77,4 @@ void WriteAlmanacText(int first, int last, unsigned threads, std::ostream& out);
 // (with an instant), kind, key, name, note (when contested).
 void WriteAlmanacJson(int first, int last, unsigned threads, std::ostream& out);
 
-// AlmanacOfYears: the items of each year first..last (entry y − first).
-std::vector<std::vector<AlmanacItem>> AlmanacOfYears(const CalendarSpan& span, unsigned threads);
-
 }  // namespace velmora

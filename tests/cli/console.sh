@@ -84,6 +84,11 @@ done <<'COMMANDS'
 --lunar=二〇三一 8 16
 --day 2025-10-08 --json
 --bogus 2004
+--almanac 1645:1700
+--almanac --json 2024
+--day 2024-02-04T16:30 --longitude 116.4
+--zi-starts-day --day=2024-02-10T23:30 --json
+--ics 2024 --with phases,pentads,fu,jiu,meiyu
 COMMANDS
 
 # The iCalendar file ends its lines with CRLF once: no CR CR LF.
