@@ -129,7 +129,7 @@ TEST(ApparentSolarTime, LongitudeAndEquationOfTimeMoveTheHour) {
   EXPECT_EQ(HourPillarAt(At(2024, 2, 12, 11, 30)) % 12, 午);
 }
 
-// 三伏: the published years, and those in which 夏至 (2021, 2023) or
+// 三伏: published dates (2015, 2023, 2024, 2025), and the years in which 夏至 (2021, 2023) or
 // 立秋 (2012, 2014) is itself a 庚 day and so counts as the first.
 TEST(SanFu, PublishedYearsAndTermDaysThatAreGengDays) {
   struct Case {
