@@ -111,7 +111,10 @@ std::string DayAlmanacText(const DayAlmanac& a) {
     text += DayLine(kHoursLabel, hours);
   }
   if (a.request.hasLongitude) {
-    text += DayLine(kSolarTimeLabel, HourMinute(a.solar.instant) + " (" + kLongitudeCorrectionLabel + " " +
+    // The apparent time with its date when it falls on another civil day.
+    const double apparentDay = DayNumberOf(a.solar.instant);
+    const std::string when = (apparentDay != a.day ? DateText(apparentDay) + " " : std::string()) + HourMinute(a.solar.instant);
+    text += DayLine(kSolarTimeLabel, when + " (" + kLongitudeCorrectionLabel + " " +
                                          MinutesSecondsText(a.solar.longitudeMinutes) + ", " + kEquationOfTimeLabel + " " +
                                          MinutesSecondsText(a.solar.equationMinutes) + ")");
   }
@@ -291,6 +294,7 @@ void PrintDayAlmanacJson(const CalendarSpan& span, const DayAlmanac& a, std::ost
         .Field("meridian", a.solar.meridian, 4)
         .Field("longitudeSeconds", a.solar.longitudeMinutes * 60.0, 0)
         .Field("equationOfTimeSeconds", a.solar.equationMinutes * 60.0, 0)
+        .Field("date", DateText(DayNumberOf(a.solar.instant)))
         .Field("time", TimeOfDayText(a.solar.instant))
         .EndObject();
   }

@@ -208,6 +208,11 @@ TEST(AlmanacCommands, DayWithATimeInBothSchoolsAndOnTheCommandLine) {
   // --longitude=-0.5 (west, with =) and a true solar time line.
   const Result west = RunCal({"--day", "2024-11-03T12:00", "--longitude=-0.5"});
   EXPECT_NE(west.out.find("真太阳时  04:14 (经度改正 -482分0秒, 均时差 +16分"), std::string::npos) << west.out;
+  // Far west, apparent time falls on the day before: the line gives its date,
+  // and the hour pillar is that day's (2024-02-03, a 丁酉 day: 庚子 first, so 亥 is 辛亥).
+  const Result before = RunCal({"--day", "2024-02-04T00:30", "--longitude", "90"});
+  EXPECT_NE(before.out.find("真太阳时  2024-02-03 22:16 ("), std::string::npos) << before.out;
+  EXPECT_NE(before.out.find("辛亥时 (00:30)"), std::string::npos) << before.out;
 }
 
 TEST(AlmanacCommands, DayJsonIsOneObjectWithEveryField) {
