@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/constants.h"
+#include "astro/sincos.h"
 #include "calendar/julian.h"
 
 namespace velmora {
@@ -84,6 +85,115 @@ double PhaseInstant(int32_t k) {
     jde += p.coefficient * std::sin(ToRadians(degrees));
   }
   return jde;
+}
+
+namespace {
+
+// One periodic term of the full moon or the quarters: coefficient (days) x
+// E^power x sin(m M + mp M' + f F + o Omega).
+struct PeriodicTerm {
+  double coefficient;
+  int power;  // of the eccentricity factor E
+  int m, mp, f, o;
+};
+
+// Full moon (Meeus, table of ch. 49, "Full Moon").
+constexpr PeriodicTerm kFullMoonTerms[] = {
+    {-0.40614, 0, 0, 1, 0, 0}, {0.17302, 1, 1, 0, 0, 0},   {0.01614, 0, 0, 2, 0, 0},
+    {0.01043, 0, 0, 0, 2, 0},  {0.00734, 1, -1, 1, 0, 0},  {-0.00515, 1, 1, 1, 0, 0},
+    {0.00209, 2, 2, 0, 0, 0},  {-0.00111, 0, 0, 1, -2, 0}, {-0.00057, 0, 0, 1, 2, 0},
+    {0.00056, 1, 1, 2, 0, 0},  {-0.00042, 0, 0, 3, 0, 0},  {0.00042, 1, 1, 0, 2, 0},
+    {0.00038, 1, 1, 0, -2, 0}, {-0.00024, 1, -1, 2, 0, 0}, {-0.00017, 0, 0, 0, 0, 1},
+    {-0.00007, 0, 2, 1, 0, 0}, {0.00004, 0, 0, 2, -2, 0},  {0.00004, 0, 3, 0, 0, 0},
+    {0.00003, 0, 1, 1, -2, 0}, {0.00003, 0, 0, 2, 2, 0},   {-0.00003, 0, 1, 1, 2, 0},
+    {0.00003, 0, -1, 1, 2, 0}, {-0.00002, 0, -1, 1, -2, 0}, {-0.00002, 0, 1, 3, 0, 0},
+    {0.00002, 0, 0, 4, 0, 0},
+};
+static_assert(sizeof kFullMoonTerms / sizeof kFullMoonTerms[0] == 25, "25 terms");
+
+// First and last quarters (Meeus, table of ch. 49, "First and Last Quarters").
+constexpr PeriodicTerm kQuarterTerms[] = {
+    {-0.62801, 0, 0, 1, 0, 0}, {0.17172, 1, 1, 0, 0, 0},   {-0.01183, 1, 1, 1, 0, 0},
+    {0.00862, 0, 0, 2, 0, 0},  {0.00804, 0, 0, 0, 2, 0},   {0.00454, 1, -1, 1, 0, 0},
+    {0.00204, 2, 2, 0, 0, 0},  {-0.00180, 0, 0, 1, -2, 0}, {-0.00070, 0, 0, 1, 2, 0},
+    {-0.00040, 0, 0, 3, 0, 0}, {-0.00034, 1, -1, 2, 0, 0}, {0.00032, 1, 1, 0, 2, 0},
+    {0.00032, 1, 1, 0, -2, 0}, {-0.00028, 2, 2, 1, 0, 0},  {0.00027, 1, 1, 2, 0, 0},
+    {-0.00017, 0, 0, 0, 0, 1}, {-0.00005, 0, -1, 1, -2, 0}, {0.00004, 0, 0, 2, 2, 0},
+    {-0.00004, 0, 1, 1, 2, 0}, {0.00004, 0, -2, 1, 0, 0},  {0.00003, 0, 1, 1, -2, 0},
+    {0.00003, 0, 3, 0, 0, 0},  {0.00002, 0, 0, 2, -2, 0},  {0.00002, 0, -1, 1, 2, 0},
+    {-0.00002, 0, 1, 3, 0, 0},
+};
+static_assert(sizeof kQuarterTerms / sizeof kQuarterTerms[0] == 25, "25 terms");
+
+}  // namespace
+
+double LunarPhaseInstant(int32_t k, LunarPhase phase) {
+  if (phase == LunarPhase::kNewMoon) return PhaseInstant(k);
+  const double kk = k + 0.25 * static_cast<int>(phase);
+  const double T = kk / 1236.85;  // (49.3)
+  const double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
+
+  // The mean phase (49.1), the eccentricity factor (47.6) and the angles
+  // (49.4)-(49.7), exactly as PhaseInstant takes them.
+  double jde = 2451550.09765 + 29.530588853 * kk + 0.0001337 * T2 - 0.000000150 * T3 +
+               0.00000000073 * T4;
+  const double E = 1.0 - 0.002516 * T - 0.0000074 * T2;
+  const double M = ToRadians(2.5534 + 29.10535669 * kk - 0.0000218 * T2 - 0.00000011 * T3);
+  const double Mp = ToRadians(201.5643 + 385.81693528 * kk + 0.0107438 * T2 +
+                              0.00001239 * T3 - 0.000000058 * T4);
+  const double F = ToRadians(160.7108 + 390.67050274 * kk - 0.0016341 * T2 - 0.00000227 * T3 +
+                             0.000000011 * T4);
+  const double Om = ToRadians(124.7746 - 1.5637558 * kk + 0.0020691 * T2 + 0.00000215 * T3);
+
+  // Every sine and cosine in one batch through our own kernel (the same
+  // bits on every build): the 25 periodic terms, the five arguments of W and
+  // the 14 planetary arguments.
+  const bool full = phase == LunarPhase::kFullMoon;
+  const PeriodicTerm* terms = full ? kFullMoonTerms : kQuarterTerms;
+  constexpr int kPeriodic = 25, kW = 5, kCount = kPeriodic + kW + 14;
+  double x[kCount], s[kCount], c[kCount];
+  for (int i = 0; i < kPeriodic; ++i) {
+    const PeriodicTerm& p = terms[i];
+    x[i] = p.m * M + p.mp * Mp + p.f * F + p.o * Om;
+  }
+  const double wArguments[kW] = {M, Mp, Mp - M, Mp + M, 2 * F};
+  for (int i = 0; i < kW; ++i) x[kPeriodic + i] = wArguments[i];
+  for (int i = 0; i < 14; ++i) {
+    const PlanetaryTerm& p = kPlanetaryTerms[i];
+    double degrees = p.a + p.b * kk;
+    if (i == 0) degrees -= 0.009173 * T2;
+    x[kPeriodic + kW + i] = ToRadians(degrees);
+  }
+  fastmath::SinCosArray(x, s, c, kCount);
+
+  for (int i = 0; i < kPeriodic; ++i) {
+    const double factor = terms[i].power == 0 ? 1.0 : terms[i].power == 1 ? E : E * E;
+    jde += terms[i].coefficient * factor * s[i];
+  }
+  if (!full) {
+    // The quarters' correction W: added at first quarter, taken off at last.
+    const double* cw = c + kPeriodic;
+    const double W = 0.00306 - 0.00038 * E * cw[0] + 0.00026 * cw[1] - 0.00002 * cw[2] + 0.00002 * cw[3] +
+                     0.00002 * cw[4];
+    jde += phase == LunarPhase::kFirstQuarter ? W : -W;
+  }
+  for (int i = 0; i < 14; ++i) jde += kPlanetaryTerms[i].coefficient * s[kPeriodic + kW + i];
+  return jde;
+}
+
+std::vector<LunarPhaseEvent> LunarPhasesBetween(double start, double end) {
+  std::vector<LunarPhaseEvent> events;
+  // Seed one lunation early; each phase lies within a day of its mean instant.
+  int32_t k = static_cast<int32_t>(std::floor((start - kMeanTimeOffset - 2451550.09765) / 29.530588853)) - 1;
+  for (;; ++k) {
+    for (int q = 0; q < 4; ++q) {
+      const auto phase = static_cast<LunarPhase>(q);
+      const double tt = LunarPhaseInstant(k, phase);
+      const double civil = tt + ZoneOffsetForInstant(tt + kMeanTimeOffset);
+      if (civil >= end) return events;
+      if (civil >= start) events.push_back({civil, phase, k});
+    }
+  }
 }
 
 void NewMoonsBetween(double start, double end, std::vector<double>& list) {

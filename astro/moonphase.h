@@ -27,4 +27,38 @@ double PhaseInstant(int32_t k);
 //   also for new moons on the other side of the switch to UTC+8.
 void NewMoonsBetween(double start, double end, std::vector<double>& list);
 
+// The four principal phases, in the order of a lunation.
+enum class LunarPhase : int { kNewMoon = 0, kFirstQuarter = 1, kFullMoon = 2, kLastQuarter = 3 };
+
+// LunarPhaseInstant: the instant of a phase of lunation k.
+//   Given:    k      lunation number, as for PhaseInstant
+//             phase  the phase; the algorithm's k is k + phase / 4
+//   Returned: julian day, dynamical time (JDE); no Delta T, no zone
+//   Notes:    kNewMoon returns PhaseInstant(k) itself, bit for bit. The
+//             other phases take the same mean phase, angles and planetary
+//             terms with k + 1/4, 1/2, 3/4, then the periodic terms of the
+//             full moon, or those of the quarters with the correction W
+//             (+W at first quarter, -W at last quarter). The polynomials are
+//             those of PhaseInstant (the first edition's). Accuracy: within
+//             60 s of the phases of January 2024 from JPL's DE430 as
+//             published to the minute, within 153 s of a less exact
+//             published table of 2019 (tests/data/moon-phases.tsv).
+//   Reference: J. Meeus, Astronomical Algorithms (2nd ed., 1998), chapter 49:
+//             (49.1)-(49.7), the tables of periodic terms for the full moon
+//             and for the quarters, W, and the planetary arguments A1..A14.
+double LunarPhaseInstant(int32_t k, LunarPhase phase);
+
+// One phase of the Moon in civil time.
+struct LunarPhaseEvent {
+  double instant;    // civil julian day
+  LunarPhase phase;
+  int32_t lunation;  // k of LunarPhaseInstant
+};
+
+// LunarPhasesBetween: the phases whose civil instants lie in [start, end), in
+//   order. Each instant carries the zone offset in force at it:
+//   ZoneOffsetForInstant of the instant in mean time (so UTC+8 from
+//   2425245.0). New moons are PhaseInstant(k) plus that offset.
+std::vector<LunarPhaseEvent> LunarPhasesBetween(double start, double end);
+
 }  // namespace velmora

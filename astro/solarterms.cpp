@@ -284,6 +284,29 @@ double SolarTermInstant(int16_t year, int index) {
          offset;
 }
 
+double PentadInstant(int16_t year, int term, double termInstant, int pentad) {
+  const double offset = ZoneOffsetForYear(year);
+  const double termTarget = (term + 1) * 15.0;
+  const double target = std::fmod(termTarget + 5.0 * pentad, 360.0);
+  // How far the Sun still has to go from where it stands at the term's
+  // instant: 5 or 10 degrees where the term's search found its target (more
+  // than a minute inside its window: within 15 s, 0.0002 degree, of it);
+  // otherwise, where the search was held at an end of its window (the last
+  // millennia of the range), the measure there tells.
+  const double from = termInstant - offset;
+  const int month = term / 2 + 1;
+  const double windowStart = WindowEnd(year, month, term % 2 == 0 ? 1 : 15);
+  const double windowEnd = WindowEnd(year, month, term % 2 == 0 ? 10 : 24);
+  constexpr double kMinute = 1.0 / 1440.0;
+  const bool found = from > windowStart + kMinute && from < windowEnd - kMinute;
+  const double ahead =
+      found ? 5.0 * pentad : std::remainder(target - ApparentSolarLongitude(from), 360.0);
+  // The Sun's apparent motion stays between 0.9533 and 1.0194 degrees a day
+  // (aphelion and perihelion).
+  const double a = from + ahead / 1.0194 - 0.25, b = from + ahead / 0.9533 + 0.25;
+  return SolarLongitudeInstant(a, b, target) + offset;
+}
+
 void SolarTermsOfYear(int16_t year, double& previousSolstice, std::vector<double>& terms) {
   previousSolstice = SolarTermInstant(year, -1);
   terms.resize(24, 0.0);

@@ -37,4 +37,20 @@ void SolarTermsOfYear(int16_t year, double& previousSolstice, std::vector<double
 // search: index −1 gives previousSolstice, index 0..23 gives terms[index].
 double SolarTermInstant(int16_t year, int index);
 
+// PentadInstant: the instant at which the measure reaches a term's target
+// plus 5 x pentad degrees: the second (pentad 1) or third (pentad 2) of the
+// term's three pentads; the first is the term itself.
+//   Given:    year, term  as for SolarTermInstant (term 0..23)
+//             termInstant SolarTermInstant(year, term), civil
+//             pentad      1 or 2
+//   Returned: civil julian day, with the zone offset of the term's year
+//   Notes:    SolarLongitudeInstant in the window where the Sun's apparent
+//             speed (0.953 to 1.020 degrees a day over the year) can place
+//             the instant from the measure at termInstant, 6 hours wider at
+//             each end. Where the term's own search was held inside its
+//             fixed window (terms outside their windows, in the last
+//             millennia of the range), the pentads still fall at their 5 and
+//             10 degree steps.
+double PentadInstant(int16_t year, int term, double termInstant, int pentad);
+
 }  // namespace velmora

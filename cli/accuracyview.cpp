@@ -145,6 +145,11 @@ std::string NearMidnightNote(const EventAccuracy& e) {
          (e.dateDiffers ? std::string(kModernDate) + " " + DateText(e.modernDay) : std::string(kSameModernDate));
 }
 
+std::string NearMidnightNoteNamed(const std::string& name, const EventAccuracy& e) {
+  return name + " " + kMidnightDistance + " " + MidnightText(e.midnightSeconds) + ", " +
+         (e.dateDiffers ? std::string(kModernDate) + " " + DateText(e.modernDay) : std::string(kSameModernDate));
+}
+
 AccuracyReport ComputeAccuracy(int first, int last, unsigned threads) {
   AccuracyReport report;
   report.first = first;

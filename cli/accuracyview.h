@@ -48,6 +48,10 @@ std::vector<EventAccuracy> ContestedEventsOn(const YearAccuracy& year, double da
 // modern date is the same.
 std::string NearMidnightNote(const EventAccuracy& event);
 
+// NearMidnightNoteNamed: the same note for an event named by the caller (a
+// pentad, a phase of the Moon): "望 距午夜 -00:00:40, 按世界时同日".
+std::string NearMidnightNoteNamed(const std::string& name, const EventAccuracy& event);
+
 // The label of that note, "近午夜".
 extern const char* const kNearMidnightLabel;
 

@@ -8,6 +8,7 @@
 #include "calendar/lunarcalendar.h"
 #include "cli/accuracyview.h"
 #include "cli/anniversaryview.h"
+#include "cli/almanacview.h"
 #include "cli/calendarviews.h"
 #include "cli/icalendar.h"
 #include "cli/lunarinput.h"
@@ -95,11 +96,64 @@ void RunEvents(const CommandInput& in, std::ostream& out) {
   PrintEvents(ParseYear(in.operands[0]), out);
 }
 
+// The HH:MM after a date's T: 00:00 to 23:59.
+void ParseClock(const std::string& clock, const std::string& operand, DayAlmanacRequest& request) {
+  const bool shape = clock.size() == 5 && clock[2] == ':' &&
+                     std::all_of(clock.begin(), clock.end(), [](char c) { return (c >= '0' && c <= '9') || c == ':'; }) &&
+                     std::count(clock.begin(), clock.end(), ':') == 1;
+  const int hour = shape ? std::stoi(clock.substr(0, 2)) : -1, minute = shape ? std::stoi(clock.substr(3)) : -1;
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+    throw UsageError{"invalid time '" + clock + "' in '" + operand + "' (expected HH:MM, 00:00 to 23:59)"};
+  request.hasTime = true;
+  request.hour = hour;
+  request.minute = minute;
+}
+
+// Degrees east, -180 to 180: an optional sign, digits, an optional fraction.
+double ParseLongitude(const std::string& text) {
+  size_t i = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
+  const size_t digitsFrom = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  bool valid = i > digitsFrom && i - digitsFrom <= 3;
+  if (valid && i < text.size() && text[i] == '.') {
+    const size_t fraction = ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    valid = i > fraction && i - fraction <= 6;
+  }
+  const double value = valid && i == text.size() ? std::stod(text) : 1000.0;
+  if (value < -180.0 || value > 180.0)
+    throw UsageError{"invalid longitude '" + text + "' (degrees east, -180 to 180; west negative)"};
+  return value;
+}
+
 void RunDay(const CommandInput& in, std::ostream& out) {
   ExpectOperands(in, 0, 1);
   char today[16];
   std::snprintf(today, sizeof today, "%04d-%02d-%02d", in.env.currentYear, in.env.currentMonth, in.env.currentDay);
-  PrintDay(ParseDate(in.operands.empty() ? today : in.operands[0]), out);
+  // YYYY-MM-DD, or YYYY-MM-DDTHH:MM for the four pillars at that time.
+  const std::string operand = in.operands.empty() ? today : in.operands[0];
+  const size_t t = operand.find('T');
+  const double day = ParseDate(operand.substr(0, t));
+  DayAlmanacRequest request;
+  if (t != std::string::npos) ParseClock(operand.substr(t + 1), operand, request);
+  if (in.Has("--longitude")) {
+    if (!request.hasTime) throw UsageError{"--longitude needs a time: --day YYYY-MM-DDTHH:MM (see --help)"};
+    request.hasLongitude = true;
+    request.longitude = ParseLongitude(in.Value("--longitude"));
+  }
+  if (in.Has("--zi-starts-day")) request.school = ZiHourSchool::kDayAt23;
+  PrintDayAlmanac(day, request, in.Has("--json"), out);
+}
+
+void RunAlmanac(const CommandInput& in, std::ostream& out) {
+  ExpectOperands(in, 1, 1);
+  int from = 0, to = 0;
+  ParseYearRange(in.operands[0], from, to);
+  const unsigned threads = from == to ? 1 : in.env.threads;
+  if (in.Has("--json"))
+    WriteAlmanacJson(from, to, threads, out);
+  else
+    WriteAlmanacText(from, to, threads, out);
 }
 
 void RunLunar(const CommandInput& in, std::ostream& out) {
@@ -125,7 +179,12 @@ void RunIcs(const CommandInput& in, std::ostream& out) {
   ExpectOperands(in, 1, 1);
   int from = 0, to = 0;
   ParseYearRange(in.operands[0], from, to);
-  WriteIcs(ComputeSpan(from, to, in.env.threads), out, in.env.threads);
+  IcsAlmanac with;
+  std::string bad;
+  if (in.Has("--with") && !ParseIcsAlmanac(in.Value("--with"), with, bad))
+    throw UsageError{"invalid --with '" + bad + "' in '" + in.Value("--with") +
+                     "' (valid: phases, pentads, fu, jiu, meiyu, separated by commas)"};
+  WriteIcs(ComputeSpan(from, to, in.env.threads), out, in.env.threads, with);
 }
 
 void RunAccuracy(const CommandInput& in, std::ostream& out) {
@@ -202,10 +261,23 @@ const std::vector<Command> kCommands = {
      "                     116°25' E before 1928): the previous December solstice,\n"
      "                     the 24 solar terms and the new moons\n",
      RunEvents},
-    {"--day", "--day [YYYY-MM-DD]", "one date, YYYY-MM-DD, or none for today", "",
+    {"--day", "--day [--json] [YYYY-MM-DD]\n--day YYYY-MM-DDTHH:MM [--longitude DEG] [--zi-starts-day]",
+     "one date, YYYY-MM-DD or YYYY-MM-DDTHH:MM, or none for today", "--json --longitude --zi-starts-day",
      "  --day [YYYY-MM-DD] one day in full (today without a date): weekday, lunar\n"
-     "                     date, stem-branch of the day, solar term, festival\n",
+     "                     date, stem-branch of the day, solar term, festival, and\n"
+     "                     its almanac: 四柱 (year, month and day pillars, the twelve\n"
+     "                     double hours), the pentad (候), the Moon's phase, 三伏,\n"
+     "                     数九, 入梅 and 出梅\n"
+     "  --day YYYY-MM-DDTHH:MM\n"
+     "                     the same with the four pillars at that civil time\n",
      RunDay},
+    {"--almanac", "--almanac [--json] YEAR | FIRST:LAST", "one year or range, YEAR or FIRST:LAST", "--json",
+     "  --almanac YEAR | FIRST:LAST\n"
+     "                     every dated item of the years in date order, one line\n"
+     "                     each, with its instant where it has one: solar terms,\n"
+     "                     the 72 pentads, the Moon's phases, 三伏, 数九, 入梅,\n"
+     "                     出梅 and the festivals\n",
+     RunAlmanac},
     {"--lunar", "--lunar YEAR MONTH DAY", "YEAR MONTH DAY", "",
      "  --lunar YEAR MONTH DAY\n"
      "                     the Gregorian date of a lunar date; MONTH 1 to 12, or\n"
@@ -216,7 +288,7 @@ const std::vector<Command> kCommands = {
     {"--festivals", "--festivals YEAR", "one YEAR", "",
      "  --festivals YEAR   the traditional festivals that fall in YEAR, in date order\n",
      RunFestivals},
-    {"--ics", "--ics FIRST[:LAST]", "one range, FIRST[:LAST]", "",
+    {"--ics", "--ics FIRST[:LAST] [--with LIST]", "one range, FIRST[:LAST]", "--with",
      "  --ics FIRST[:LAST] an iCalendar file of those years: solar terms, first days\n"
      "                     of the lunar months and festivals, as all-day events\n",
      RunIcs},
@@ -247,13 +319,23 @@ const std::vector<Option> kOptions = {
     {"--json", nullptr, nullptr,
      "  --json             JSON instead of text: a month page as one object, or\n"
      "                     --accuracy as one object per line, the summary last, or\n"
-     "                     --anniversary as one object\n"},
+     "                     --anniversary as one object (--day: one object;\n"
+     "                     --almanac: one object per item)\n"},
     {"--summary", nullptr, "TEXT",
      "  --summary TEXT     the title of --anniversary's events (default: the lunar\n"
      "                     date); escaped for iCalendar, control characters refused\n"},
     {"--next-day", nullptr, nullptr,
      "  --next-day         --anniversary: day 30 in a month of 29 days falls on the\n"
      "                     next day, 初一 of the following month, not on day 29\n"},
+    {"--longitude", nullptr, "DEG",
+     "  --longitude DEG    with --day and a time: the hour pillar in true solar\n"
+     "                     time at DEG degrees east (west negative)\n"},
+    {"--zi-starts-day", nullptr, nullptr,
+     "  --zi-starts-day    with --day: the day pillar changes at 23:00, when the\n"
+     "                     子 hour begins (default: at midnight)\n"},
+    {"--with", nullptr, "LIST",
+     "  --with LIST        with --ics: add phases, pentads, fu (三伏), jiu (数九),\n"
+     "                     meiyu (入梅 出梅), any of them separated by commas\n"},
     {"--help", "-h", nullptr, "  --help, -h         this text\n"},
     {"--version", nullptr, nullptr, "  --version          the program's name and version\n"},
 };

@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "calendar/almanac.h"
 #include "calendar/julian.h"
 #include "cli/accuracyview.h"
+#include "cli/almanactexts.h"
+#include "cli/almanacview.h"
 #include "cli/lunartexts.h"
 #include "ui/texts.h"
 
@@ -57,7 +60,39 @@ std::string ContestedNote(const YearAccuracy& accuracy, CalendarEventKind kind, 
   return note;
 }
 
-std::vector<Event> EventsOfYear(const CalendarSpan& span, int year, const YearAccuracy& accuracy) {
+bool Wanted(const IcsAlmanac& with, AlmanacKind kind) {
+  switch (kind) {
+    case AlmanacKind::kMoonPhase: return with.phases;
+    case AlmanacKind::kPentad: return with.pentads;
+    case AlmanacKind::kFu: case AlmanacKind::kFuEnd: return with.fu;
+    case AlmanacKind::kJiu: case AlmanacKind::kJiuEnd: return with.jiu;
+    case AlmanacKind::kMeiyuStart: case AlmanacKind::kMeiyuEnd: return with.meiyu;
+    default: return false;
+  }
+}
+
+// The almanac's items of the kinds asked for, as events after the day's others.
+void AddAlmanacEvents(const CalendarSpan& span, int year, const IcsAlmanac& with, std::vector<Event>& events) {
+  SolarTermTable terms(span);
+  int rank = 100;
+  for (const AlmanacItem& item : AlmanacOfYear(span, year, terms)) {
+    if (!Wanted(with, item.kind)) continue;
+    std::string description;
+    if (item.HasInstant()) {
+      description = DateText(item.day) + " " + TimeOfDayText(item.instant) + " (" + ZoneName(year) + ")";
+      if (item.kind == AlmanacKind::kPentad) description = PentadPlaceText(item.index) + "\n" + description;
+      const std::string note = AlmanacItemNote(item);
+      if (!note.empty()) description += std::string("\n") + kNearMidnightLabel + " " + note;
+    } else {
+      description = kLunarPrefix + LunarDateText(LunarDateOf(span, item.day));
+    }
+    const std::string summary = item.kind == AlmanacKind::kPentad ? PentadNames[static_cast<size_t>(item.index)] : AlmanacItemName(item);
+    events.push_back({item.day, rank++, IcsDate(item.day) + "-" + AlmanacItemKey(item) + kUidDomain, summary, description,
+                      AlmanacCategory(item.kind)});
+  }
+}
+
+std::vector<Event> EventsOfYear(const CalendarSpan& span, int year, const YearAccuracy& accuracy, const IcsAlmanac& with) {
   std::vector<Event> events;
   const LunarYearData& data = span.Year(year);
   const std::vector<double>& instants = span.termInstants[static_cast<size_t>(year - span.first)];
@@ -93,6 +128,7 @@ std::vector<Event> EventsOfYear(const CalendarSpan& span, int year, const YearAc
     events.push_back({f.day, rank++, "lunar-" + std::to_string(f.lunarYear) + "-" + FestivalKey(f.festival) + kUidDomain, FestivalName(f.festival),
                       kLunarPrefix + LunarDateText(LunarDateOf(span, f.day)), kFestivalCategory});
   }
+  AddAlmanacEvents(span, year, with, events);
   std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
     return a.day != b.day ? a.day < b.day : a.rank < b.rank;
   });
@@ -155,7 +191,24 @@ std::string IcsCalendarBegin() {
 
 std::string IcsCalendarEnd() { return IcsFoldLine("END:VCALENDAR"); }
 
-void WriteIcs(const CalendarSpan& span, std::ostream& out, unsigned threads) {
+bool ParseIcsAlmanac(const std::string& list, IcsAlmanac& with, std::string& bad) {
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = list.find(',', start);
+    const std::string name = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    bool* flag = name == "phases" ? &with.phases : name == "pentads" ? &with.pentads : name == "fu" ? &with.fu
+               : name == "jiu" ? &with.jiu : name == "meiyu" ? &with.meiyu : nullptr;
+    if (!flag) {
+      bad = name;
+      return false;
+    }
+    *flag = true;
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
+}
+
+void WriteIcs(const CalendarSpan& span, std::ostream& out, unsigned threads, const IcsAlmanac& with) {
   std::vector<YearAccuracy> accuracy(static_cast<size_t>(span.last - span.first + 1));
   ForEachIndex(static_cast<int>(accuracy.size()), threads,
                [&](int i) { accuracy[static_cast<size_t>(i)] = AccuracyOfYear(span.first + i); });
@@ -165,7 +218,7 @@ void WriteIcs(const CalendarSpan& span, std::ostream& out, unsigned threads) {
   write(std::string("X-WR-CALNAME:") + IcsEscapeText(kCalendarName));
   for (int year = span.first; year <= span.last; ++year) {
     std::string text;
-    for (const Event& e : EventsOfYear(span, year, accuracy[static_cast<size_t>(year - span.first)]))
+    for (const Event& e : EventsOfYear(span, year, accuracy[static_cast<size_t>(year - span.first)], with))
       text += IcsEventText({e.day, e.uid, e.summary, e.description, e.categories});
     out << text;
   }

@@ -35,6 +35,20 @@ std::string IcsEventText(const IcsEvent& event);
 std::string IcsCalendarBegin();
 std::string IcsCalendarEnd();
 
+// What --ics --with adds to the export: the almanac's items as all-day events.
+struct IcsAlmanac {
+  bool phases = false;   // 朔 上弦 望 下弦, with their instants
+  bool pentads = false;  // the 72 pentads, with their instants
+  bool fu = false;       // 初伏 中伏 末伏 出伏
+  bool jiu = false;      // 一九 .. 九九, 出九
+  bool meiyu = false;    // 入梅 出梅
+};
+
+// ParseIcsAlmanac: a comma-separated subset of phases,pentads,fu,jiu,meiyu.
+//   Returned: false, with the first unknown or empty name in `bad`, when the
+//             list holds anything else.
+bool ParseIcsAlmanac(const std::string& list, IcsAlmanac& with, std::string& bad);
+
 // WriteIcs: one VCALENDAR with the events of every Gregorian year of the span
 // (span.first .. span.last), in date order:
 //   - each of the 24 solar terms, with its instant in the description; 清明
@@ -50,6 +64,11 @@ std::string IcsCalendarEnd();
 // or new moon is contested (AccuracyOfYear) has the note of --day as a last
 // line of its description. The years' accuracy is computed on up to
 // `threads` threads.
-void WriteIcs(const CalendarSpan& span, std::ostream& out, unsigned threads = 1);
+// `with` adds the almanac's items of those kinds (AlmanacOfYear), each an
+// event after the day's other events, with the category of its kind and a UID
+// made of its date and kind (20240126-phase-full@velmora), a pentad or phase
+// with its instant in the description (and the note of a contested one).
+// Without any of them the bytes are those of the export before.
+void WriteIcs(const CalendarSpan& span, std::ostream& out, unsigned threads = 1, const IcsAlmanac& with = {});
 
 }  // namespace velmora

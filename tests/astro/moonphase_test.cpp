@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "calendar/julian.h"
 #include "reference.h"
@@ -107,6 +111,90 @@ TEST(NewMoonsBetween, ListsEveryNewMoonOfLongSpansBeforeAndAfter2000) {
     EXPECT_LT(list.back(), end);
     EXPECT_GE(PhaseInstant(k0 + int32_t(list.size())) + offset, end);
   }
+}
+
+TEST(LunarPhaseInstant, MeeusExample49b) {
+  // The first last quarter of 2044: k = 544.75, JDE 2467636.49186 (2044 January
+  // 21, 23h48m TD). The book's second edition takes a slightly different mean
+  // phase (2451550.09766 + 29.530588861 k + 0.00015437 T^2) than the first
+  // edition's that PhaseInstant keeps; at this k they differ by 1.6 s.
+  EXPECT_NEAR(LunarPhaseInstant(544, LunarPhase::kLastQuarter), 2467636.49186, 3.0 / 86400.0);
+}
+
+TEST(LunarPhaseInstant, NewMoonsAreBitIdenticalToPhaseInstant) {
+  for (int32_t k = -4500; k < 98000; k += 331) EXPECT_EQ(LunarPhaseInstant(k, LunarPhase::kNewMoon), PhaseInstant(k)) << k;
+}
+
+TEST(LunarPhaseInstant, PhasesFollowEachOtherInOrder) {
+  // Over the whole range each phase comes 5.5 to 9.5 days after the one before.
+  for (int32_t k = -4500; k < 98000; k += 97) {
+    double previous = PhaseInstant(k);
+    for (int q = 1; q <= 4; ++q) {
+      const double t = q == 4 ? PhaseInstant(k + 1) : LunarPhaseInstant(k, static_cast<LunarPhase>(q));
+      ASSERT_GT(t - previous, 5.5) << k << " " << q;
+      ASSERT_LT(t - previous, 9.5) << k << " " << q;
+      previous = t;
+    }
+  }
+}
+
+// tests/data/moon-phases.tsv: published phase instants to the minute.
+TEST(LunarPhaseInstant, AgreesWithPublishedPhaseTables) {
+  std::ifstream in(std::string(VELMORA_TEST_DATA) + "/moon-phases.tsv");
+  std::string line;
+  int checked = 0;
+  double largest[2] = {0.0, 0.0};
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    int zone = 0, y = 0, mo = 0, d = 0, h = 0, mi = 0;
+    std::string date, time, name;
+    ASSERT_TRUE(static_cast<bool>(fields >> zone >> date >> time >> name)) << line;
+    ASSERT_EQ(std::sscanf(date.c_str(), "%d-%d-%d", &y, &mo, &d), 3);
+    ASSERT_EQ(std::sscanf(time.c_str(), "%d:%d", &h, &mi), 2);
+    const int q = name == "new" ? 0 : name == "first" ? 1 : name == "full" ? 2 : name == "last" ? 3 : -1;
+    ASSERT_GE(q, 0) << line;
+    // The table's minute, in TT (TT = UTC + 69.2 s in 2019 and 2024).
+    const double tt = DateToJulianDay(int16_t(y), int16_t(mo), int16_t(d), h + mi / 60.0 - zone) + 69.2 / 86400.0;
+    const auto k = static_cast<int32_t>(std::lround((tt - 2451550.09765) / 29.530588853 - q / 4.0));
+    const double difference = (LunarPhaseInstant(k, static_cast<LunarPhase>(q)) - tt) * 86400.0;
+    // DE430 (2024): the table's rounding to the minute (30 s) and the series'
+    // own error (its new moons come 35 to 45 s early against a high-precision
+    // ephemeris, tests/data/events-tt.tsv). The 2019 table carries errors of
+    // its own of about a minute (its new moons lie up to 66 s from that
+    // ephemeris), so it is held to a looser bound.
+    const int source = y == 2024 ? 0 : 1;
+    EXPECT_LT(std::fabs(difference), source == 0 ? 75.0 : 160.0) << line;
+    largest[source] = std::max(largest[source], std::fabs(difference));
+    ++checked;
+  }
+  EXPECT_EQ(checked, 54);
+  std::printf("largest difference from the published phases: %.0f s (2024, DE430), %.0f s (2019)\n", largest[0],
+              largest[1]);
+}
+
+TEST(LunarPhasesBetween, ListsAllFourPhasesInOrderWithTheZoneOfTheirInstant) {
+  // January 2024 in UTC+8: last quarter 4 Jan, new moon 11 Jan, first quarter
+  // 18 Jan, full moon 26 Jan (the published instants of the table above + 13 h).
+  const double start = DateToJulianDay(2024, 1, 1, 0.0), end = DateToJulianDay(2024, 2, 1, 0.0);
+  const std::vector<LunarPhaseEvent> events = LunarPhasesBetween(start, end);
+  ASSERT_EQ(events.size(), 4u);
+  const LunarPhase order[] = {LunarPhase::kLastQuarter, LunarPhase::kNewMoon, LunarPhase::kFirstQuarter,
+                              LunarPhase::kFullMoon};
+  const int days[] = {4, 11, 18, 26};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(events[i].phase, order[i]);
+    EXPECT_EQ(DayNumberOf(events[i].instant), CivilDay(2024, 1, int16_t(days[i])));
+    EXPECT_EQ(events[i].instant, LunarPhaseInstant(events[i].lunation, events[i].phase) + kUtc8);
+  }
+  // The new moon is the calendar's own.
+  std::vector<double> moons;
+  NewMoonsBetween(start, end, moons);
+  EXPECT_EQ(events[1].instant, moons[0]);
+  // Before 1928 the mean time of 116°25' E.
+  const std::vector<LunarPhaseEvent> old = LunarPhasesBetween(DateToJulianDay(1900, 1, 1, 0.0), DateToJulianDay(1900, 1, 31, 0.0));
+  ASSERT_FALSE(old.empty());
+  EXPECT_EQ(old[0].instant, LunarPhaseInstant(old[0].lunation, old[0].phase) + kMeanTime);
 }
 
 }  // namespace

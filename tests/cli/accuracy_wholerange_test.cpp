@@ -56,7 +56,8 @@ TEST(WholeRangeAccuracy, EveryListedEventIsOnTheDayEventsGives) {
     // The --events line of the same name, its time rounded to the second
     // where ours is cut: the same date and at most one second later, or, for
     // an instant in the last second of a day, 00:00:00 on the next date (the
-    // rounding of --events; the calendar's day is ours).
+    // rounding of --events; the calendar's day is ours, and the next day's
+    // 节气 line does not name it).
     bool found = false;
     std::istringstream lines(text);
     for (std::string e; std::getline(lines, e);) {
@@ -66,7 +67,7 @@ TEST(WholeRangeAccuracy, EveryListedEventIsOnTheDayEventsGives) {
         found = found || difference == 0 || difference == 1;
       else
         found = found || (instant.substr(11) == "23:59:59" && e.substr(11, 8) == "00:00:00" &&
-                          RunCal({"--day", e.substr(0, 10)}).out.find(name) == std::string::npos);
+                          RunCal({"--day", e.substr(0, 10)}).out.find("节气  " + name) == std::string::npos);
     }
     if (!found) ADD_FAILURE() << line << (++failures, "");
   }

@@ -125,7 +125,7 @@ TEST(AccuracyView, DayNotesAContestedTermOrNewMoon) {
     if (*c.note == '\0') {
       EXPECT_EQ(r.out.find(kNearMidnightLabel), std::string::npos) << r.out;
     } else {
-      EXPECT_EQ(r.out.substr(r.out.size() - std::string(c.note).size()), c.note) << r.out;
+      EXPECT_NE(r.out.find(c.note), std::string::npos) << r.out;
     }
   }
 }

@@ -89,6 +89,11 @@ done <<'COMMANDS'
 --anniversary L4 12 2025:2027 --json
 --lunar 2033 闰冬月 初一
 --anniversary 腊月二十 9990:9999
+--almanac 1645:1700
+--almanac --json 2024
+--day 2024-02-04T16:30 --longitude 116.4
+--zi-starts-day --day=2024-02-10T23:30 --json
+--ics 2024 --with phases,pentads,fu,jiu,meiyu
 COMMANDS
 
 # The iCalendar file ends its lines with CRLF once: no CR CR LF.

@@ -17,8 +17,8 @@ TERMS = ("小寒 大寒 立春 雨水 惊蛰 春分 清明 谷雨 立夏 小满 
          "小暑 大暑 立秋 处暑 白露 秋分 寒露 霜降 立冬 小雪 大雪 冬至").split()
 
 
-def export(years):
-    return subprocess.run([CAL, "--ics", years], check=True, stdout=subprocess.PIPE).stdout
+def export(years, *more):
+    return subprocess.run([CAL, "--ics", years, *more], check=True, stdout=subprocess.PIPE).stdout
 
 
 def events(data):
@@ -102,6 +102,42 @@ class Export(unittest.TestCase):
         self.assertEqual(len(alone), 45)
         for e in alone:
             self.assertEqual(e.to_ical(), wide[str(e["UID"])])
+
+
+
+class WithAlmanac(unittest.TestCase):
+    """--ics --with: the almanac's items as events of their own categories."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.plain = export("2024")
+        cls.data = export("2024", "--with", "phases,pentads,fu,jiu,meiyu")
+        cls.calendar, cls.events = events(cls.data)
+
+    def categories(self, name):
+        return [e for e in self.events if [str(c) for c in e["CATEGORIES"].cats] == [name]]
+
+    def test_the_plain_events_are_unchanged(self):
+        _, plain = events(self.plain)
+        wide = {str(e["UID"]): e.to_ical() for e in self.events}
+        for e in plain:
+            self.assertEqual(e.to_ical(), wide[str(e["UID"])])
+        uids = [str(e["UID"]) for e in self.events]
+        self.assertEqual(len(uids), len(set(uids)))
+
+    def test_kinds_and_known_dates(self):
+        d = datetime.date
+        # 73 pentads begin in 2024 (冬至 2023's third on 1 January); 三伏 2024: 7-15, 7-25, 8-14.
+        self.assertEqual(len(self.categories("七十二候")), 73)
+        fu = [(str(e["SUMMARY"]), start(e)) for e in self.categories("三伏")]
+        self.assertEqual(fu, [("初伏", d(2024, 7, 15)), ("中伏", d(2024, 7, 25)), ("末伏", d(2024, 8, 14)),
+                              ("出伏", d(2024, 8, 24))])
+        self.assertEqual(len(self.categories("梅雨")), 2)
+        self.assertEqual(len(on(self.events, "出九", d(2024, 3, 12))), 1)  # 冬至 2023: 22 December
+        self.assertEqual(len(on(self.events, "望", d(2024, 1, 26))), 1)
+        self.assertEqual(len(on(self.events, "东风解冻", d(2024, 2, 4))), 1)
+        for e in self.categories("月相") + self.categories("七十二候"):
+            self.assertRegex(str(e["DESCRIPTION"]), r"\d{4}-\d\d-\d\d \d\d:\d\d \(UTC\+8\)")
 
 
 if __name__ == "__main__":

@@ -68,7 +68,10 @@ TEST(LunarCalendar, TheDayInFull) {
             "公历  2025-10-06 星期一\n"
             "农历  乙巳年 (蛇) 八月十五\n"
             "干支  戊申日\n"
-            "节日  中秋\n");
+            "节日  中秋\n"
+            "四柱  乙巳年 乙酉月 戊申日\n"
+            "时辰  壬子 癸丑 甲寅 乙卯 丙辰 丁巳 戊午 己未 庚申 辛酉 壬戌 癸亥\n"
+            "候  水始涸 (秋分三候)\n");
 
   // A solar term, to the minute; before 1928 in the mean time of 116°25' E.
   const Result term = RunCal({"--day", "2025-10-08"});
@@ -167,7 +170,7 @@ TEST(LunarCalendar, BadArgumentsOfTheNewCommands) {
       {{"--day", "2025--1-06"}, "expected YYYY-MM-DD"},
       {{"--day", "1644-12-31"}, "outside the computable range"},
       {{"--day", "10000-01-01"}, "expected YYYY-MM-DD"},
-      {{"--day", "2025-10-06", "x"}, "--day takes one date, YYYY-MM-DD, or none for today: 'x' is one too many"},
+      {{"--day", "2025-10-06", "x"}, "--day takes one date, YYYY-MM-DD or YYYY-MM-DDTHH:MM, or none for today: 'x' is one too many"},
       {{"--festivals", "1644"}, "year '1644' (valid: 1645 to 9999)"},
       {{"--festivals"}, "--festivals takes one YEAR"},
       {{"--ics", "2026:2025"}, "the first year is after the last"},
