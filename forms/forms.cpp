@@ -5,6 +5,20 @@
 namespace forms {
 
 // ---------------------------------------------------------------------------
+// ControlPeer
+
+void ControlPeer::Update(Prop what) {
+  switch (what) {
+    case Prop::Text: return ShowText();
+    case Prop::Visible: return ShowVisible();
+    case Prop::Enabled: return ShowEnabled();
+    case Prop::Bounds: return Place();
+    case Prop::ItemIndex: return ShowItemIndex();
+    case Prop::Position: return ShowPosition();
+  }
+}
+
+// ---------------------------------------------------------------------------
 // TControl
 
 void TControl::SetParent(TWinControl* parent) {

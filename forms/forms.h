@@ -162,12 +162,23 @@ class ControlPeer {
   // Makes the window inside the parent's (parent: the peer of the control's
   // parent; null for a form's top-level window).
   virtual void Create(ControlPeer* parent) = 0;
-  virtual void Update(Prop what) = 0;
+  // A property changed: the window shows it, through the call for that
+  // property below.
+  void Update(Prop what);
   virtual void SetFocus() = 0;
   virtual bool Focused() const = 0;
   // Many changes to the children, painted once at the end.
   virtual void BeginUpdate() {}
   virtual void EndUpdate() {}
+
+ protected:
+  virtual void ShowText() = 0;
+  virtual void ShowVisible() = 0;
+  virtual void ShowEnabled() = 0;
+  virtual void Place() = 0;  // the bounds
+  // The kinds that have them.
+  virtual void ShowItemIndex() {}
+  virtual void ShowPosition() {}
 };
 
 class TPanel;

@@ -54,7 +54,6 @@ class QtPeer : public ControlPeer {
   // again whenever the desktop's palette changes.
   virtual void ApplyColors() {}
 
-  void Update(Prop what) override;
   void SetFocus() override;
   bool Focused() const override;
   // Inside an update the container does not paint; its end paints once.
@@ -74,7 +73,10 @@ class QtPeer : public ControlPeer {
   virtual QWidget* MakeWidget(QWidget* parent) = 0;
   // The caption shown by the kind's widget, and read by a screen reader.
   virtual void ApplyText();
-  virtual void Place();
+  void ShowText() override;
+  void ShowVisible() override;
+  void ShowEnabled() override;
+  void Place() override;
 
   QtPlatform& platform_;
   TControl& control_;

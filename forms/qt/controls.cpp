@@ -73,8 +73,8 @@ class FormPeer : public QtPeer {
  public:
   FormPeer(QtPlatform& platform, TForm& form) : QtPeer(platform, form, &form), form_(form) {}
 
-  void Update(Prop what) override {
-    if (what != Prop::Visible || !widget_) return QtPeer::Update(what);
+  void ShowVisible() override {
+    if (!widget_) return;
     if (!form_.Visible()) {
       widget_->hide();
       return;
@@ -123,7 +123,9 @@ class FormPeer : public QtPeer {
     widget_->setWindowTitle(Q(form_.Caption()));
     QtPeer::ApplyText();
   }
-  void Place() override { widget_->setFixedSize(form_.ClientWidth(), form_.ClientHeight()); }
+  void Place() override {
+    if (widget_) widget_->setFixedSize(form_.ClientWidth(), form_.ClientHeight());
+  }
 
  private:
   // The first showing, where the library's rule places it
@@ -252,7 +254,7 @@ class ImagePeer : public QtPeer {
     return w;
   }
   void Place() override {
-    if (image_.Center || size_.isEmpty()) return QtPeer::Place();
+    if (!widget_ || image_.Center || size_.isEmpty()) return QtPeer::Place();
     // Shown at the picture's own size.
     widget_->setGeometry(image_.Left(), image_.Top(), size_.width(), size_.height());
   }
@@ -380,9 +382,8 @@ class EditPeer : public QtPeer {
 class ComboBoxPeer : public QtPeer {
  public:
   ComboBoxPeer(QtPlatform& platform, TComboBox& combo) : QtPeer(platform, combo, &combo), combo_(combo) {}
-  void Update(Prop what) override {
-    if (what != Prop::ItemIndex || !widget_) return QtPeer::Update(what);
-    static_cast<QComboBox*>(widget_.data())->setCurrentIndex(combo_.ItemIndex());
+  void ShowItemIndex() override {
+    if (widget_) static_cast<QComboBox*>(widget_.data())->setCurrentIndex(combo_.ItemIndex());
   }
 
  protected:
@@ -472,9 +473,6 @@ class UpDownWidget : public QWidget {
 class UpDownPeer : public QtPeer {
  public:
   UpDownPeer(QtPlatform& platform, TUpDown& upDown) : QtPeer(platform, upDown, &upDown), ud_(upDown) {}
-  void Update(Prop what) override {
-    if (what != Prop::Position) QtPeer::Update(what);
-  }
 
  protected:
   QWidget* MakeWidget(QWidget* parent) override { return new UpDownWidget(parent, ud_); }

@@ -38,31 +38,23 @@ void QtPeer::ApplyText() {
   widget_->setAccessibleName(Q(control_.Caption()));
 }
 
+
+void QtPeer::ShowText() {
+  if (widget_) ApplyText();
+}
+
+void QtPeer::ShowVisible() {
+  if (widget_) widget_->setVisible(control_.Visible());
+}
+
+void QtPeer::ShowEnabled() {
+  if (widget_) widget_->setEnabled(control_.Enabled());
+}
+
 void QtPeer::Place() {
   // Logical pixels at 96 dpi: Qt scales them, and the fonts, by the screen's
   // factor.
-  widget_->setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());
-}
-
-void QtPeer::Update(Prop what) {
-  if (!widget_) return;
-  switch (what) {
-    case Prop::Text:
-      ApplyText();
-      break;
-    case Prop::Visible:
-      widget_->setVisible(control_.Visible());
-      break;
-    case Prop::Enabled:
-      widget_->setEnabled(control_.Enabled());
-      break;
-    case Prop::Bounds:
-      Place();
-      break;
-    case Prop::ItemIndex:
-    case Prop::Position:
-      break;  // the kinds that have them
-  }
+  if (widget_) widget_->setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());
 }
 
 void QtPeer::SetFocus() {

@@ -76,7 +76,6 @@ TrayIconPeer::TrayIconPeer(QtPlatform& platform, TTrayIcon& icon, QWidget* owner
     : platform_(platform), icon_(icon), tray_(QIcon(ResourcePath(icon.IconResource))) {
   // The menu's parent is the form, so that it takes the form's font.
   menu_ = new QMenu(owner);
-  menu_->setObjectName(Q(icon.PopupMenu ? icon.PopupMenu->Name : icon.Name));
   if (owner) menu_->setFont(owner->font());
   QObject::connect(menu_.data(), &QMenu::aboutToShow, this, [this] { Rebuild(); });
   Rebuild();

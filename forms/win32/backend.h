@@ -152,7 +152,9 @@ class WinPeer : public ControlPeer {
   // A subclassed control's own messages, before its window procedure.
   virtual LRESULT Message(UINT msg, WPARAM wp, LPARAM lp) { return CallOriginal(msg, wp, lp); }
 
-  void Update(Prop what) override;
+  void ShowText() override;
+  void ShowVisible() override;
+  void ShowEnabled() override;
   void SetFocus() override { ::SetFocus(hwnd_); }
   bool Focused() const override { return GetFocus() == hwnd_; }
   // Inside an update, the owner-drawn children's captions and visibility
@@ -213,7 +215,7 @@ class FormPeer : public WinPeer {
   ~FormPeer() override;
   // The top-level window of the form, owned by the application window.
   void Create(ControlPeer* parent) override;
-  void Update(Prop what) override;
+  void ShowVisible() override;
   void Place() override;
   int FormDpi() const { return dpi_; }
   // Makes the client area the form's size at its dpi.

@@ -233,8 +233,7 @@ class ComboBoxPeer : public FocusablePeer {
   void Command(WORD code) override {
     if (code == CBN_SELCHANGE) combo_.Chosen(static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0)));
   }
-  void Update(Prop what) override {
-    if (what != Prop::ItemIndex) return WinPeer::Update(what);
+  void ShowItemIndex() override {
     SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(combo_.ItemIndex()), 0);
   }
   void Place() override {
@@ -260,7 +259,7 @@ class ComboBoxPeer : public FocusablePeer {
     for (const std::string& item : combo_.Items)
       SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
     SendMessageW(hwnd_, CB_SETMINVISIBLE, static_cast<WPARAM>(combo_.DropDownCount), 0);
-    Update(Prop::ItemIndex);
+    ShowItemIndex();
   }
 
  private:
@@ -270,10 +269,7 @@ class ComboBoxPeer : public FocusablePeer {
 class UpDownPeer : public FocusablePeer {
  public:
   UpDownPeer(Win32Platform& platform, TUpDown& upDown) : FocusablePeer(platform, upDown), ud_(upDown) {}
-  void Update(Prop what) override {
-    if (what != Prop::Position) return WinPeer::Update(what);
-    SendMessageW(hwnd_, UDM_SETPOS32, 0, ud_.Position());
-  }
+  void ShowPosition() override { SendMessageW(hwnd_, UDM_SETPOS32, 0, ud_.Position()); }
   bool Notify(const NMHDR& h, LRESULT& result) override {
     if (h.code != UDN_DELTAPOS) return false;
     const auto& n = reinterpret_cast<const NMUPDOWN&>(h);

@@ -60,32 +60,20 @@ void WinPeer::Place() {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void WinPeer::Update(Prop what) {
-  switch (what) {
-    case Prop::Text:
-      SetWindowTextW(hwnd_, Widen(control_.Caption()).c_str());
-      break;
-    case Prop::Visible:
-      if (GetParent(hwnd_) == platform_.BatchParent()) {
-        // Painted by the container's EndUpdate.
-        SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
-                     (control_.Visible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOREDRAW | SWP_NOMOVE |
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      } else {
-        ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
-      }
-      break;
-    case Prop::Enabled:
-      EnableWindow(hwnd_, control_.Enabled());
-      break;
-    case Prop::Bounds:
-      Place();
-      break;
-    case Prop::ItemIndex:
-    case Prop::Position:
-      break;  // the kinds that have them
+void WinPeer::ShowText() { SetWindowTextW(hwnd_, Widen(control_.Caption()).c_str()); }
+
+void WinPeer::ShowVisible() {
+  if (GetParent(hwnd_) == platform_.BatchParent()) {
+    // Painted by the container's EndUpdate.
+    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                 (control_.Visible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE |
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+  } else {
+    ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
   }
 }
+
+void WinPeer::ShowEnabled() { EnableWindow(hwnd_, control_.Enabled()); }
 
 void WinPeer::BeginUpdate() {
   if (updating_++ == 0) platform_.SetBatchParent(hwnd_);

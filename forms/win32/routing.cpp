@@ -135,8 +135,7 @@ void FormPeer::FitClientArea() {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void FormPeer::Update(Prop what) {
-  if (what != Prop::Visible) return WinPeer::Update(what);
+void FormPeer::ShowVisible() {
   if (!tform_.Visible()) {
     ShowWindow(hwnd_, SW_HIDE);
     return;

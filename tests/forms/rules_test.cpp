@@ -195,7 +195,10 @@ class RecordingFactory : public PeerFactory {
     void Create(ControlPeer* parent) override {
       log_.push_back(name_ + " in " + (parent ? static_cast<Peer*>(parent)->name_ : "desktop"));
     }
-    void Update(Prop) override {}
+    void ShowText() override {}
+    void ShowVisible() override {}
+    void ShowEnabled() override {}
+    void Place() override {}
     void SetFocus() override {}
     bool Focused() const override { return false; }
     std::vector<std::string>& log_;

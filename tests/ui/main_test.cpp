@@ -365,7 +365,10 @@ class RecordingPlatform : public forms::Platform, private forms::PeerFactory {
  private:
   struct NullPeer : forms::ControlPeer {
     void Create(forms::ControlPeer*) override {}
-    void Update(forms::Prop) override {}
+    void ShowText() override {}
+    void ShowVisible() override {}
+    void ShowEnabled() override {}
+    void Place() override {}
     void SetFocus() override {}
     bool Focused() const override { return false; }
   };
