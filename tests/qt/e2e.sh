@@ -76,12 +76,19 @@ type_year() {
 }
 # Opens the tray icon's menu and chooses an entry by its key.
 tray_menu() {
-  local x y w
+  local x y w try
   w=$(window panel)
   eval "$(xdotool getwindowgeometry --shell "$w")"
-  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 3
-  poll 5 menu_open || return 1
-  keys "$1"
+  # On a loaded machine a click or a key can be lost while windows come and
+  # go: the menu is opened again until it is open, and the key sent again
+  # until the menu has closed on it.
+  for try in 1 2 3 4 5; do
+    menu_open || xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 3
+    poll 2 menu_open || continue
+    keys "$1"
+    poll 1 not menu_open && return 0
+  done
+  return 1
 }
 # The menu: a window of the program's class, without a title (WM_NAME), wider
 # than the icon.
