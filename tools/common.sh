@@ -25,6 +25,10 @@ NATIVE_PACKAGES=(g++ cmake make googletest libgtest-dev libbenchmark-dev python3
 # window as a screen reader does, xdotool, and the .desktop file's validator.
 QT_PACKAGES=(qt6-base-dev fonts-wqy-zenhei)
 QT_TEST_PACKAGES=(xvfb x11-utils xdotool trayer dbus at-spi2-core python3-pyatspi desktop-file-utils)
+# The Debian package: dpkg-shlibdeps (dpkg-dev) and file for its dependencies;
+# its test's checkers: lintian, appstreamcli (appstream), desktop-file-validate.
+DEB_PACKAGES=(dpkg-dev file)
+DEB_TEST_PACKAGES=(lintian appstream desktop-file-utils)
 WINDOWS_PACKAGES=(python3 mingw-w64 wine wine64 fonts-wine xvfb fonts-wqy-zenhei imagemagick xdotool nsis unzip tmux)
 
 # Configures and builds a tree: configure_and_build DIR [cmake options...].

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# cmake --install of the Linux program into a scratch prefix: the program, a
-# .desktop file that desktop-file-validate accepts (with its categories and
+# cmake --install of the Linux program into a scratch prefix: the programs, the
+# AppStream metainfo, a .desktop file that desktop-file-validate accepts (with its categories and
 # a Chinese name), and the icon in the hicolor theme.
 # Usage: install.sh BUILD_DIR
 set -u
@@ -13,6 +13,8 @@ desktop=$prefix/share/applications/velmora.desktop
 
 check "cmake --install" cmake --install "$build" --prefix "$prefix"
 check "the program" test -x "$prefix/bin/velmora"
+check "velmora-cal" test -x "$prefix/bin/velmora-cal"
+check "the AppStream metainfo" test -s "$prefix/share/metainfo/example.velmora.Velmora.metainfo.xml"
 check "the .desktop file validates" desktop-file-validate "$desktop"
 check "  starts the program" grep -qx 'Exec=velmora' "$desktop"
 check "  in Office and Calendar" grep -qx 'Categories=Office;Calendar;' "$desktop"
