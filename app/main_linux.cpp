@@ -1,6 +1,7 @@
 // velmora: the program entry on Linux (Qt 6). One copy runs per user: a
 // second start asks the running copy, through a local socket in the user's
-// runtime directory, to show its window, and ends with 0.
+// runtime directory, to show its window (handing on the desktop's activation
+// token, see showrequest.h), and ends with 0.
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/showrequest.h"
 #include "forms/qt/qt.h"
 #include "ui/about.h"
 #include "ui/main.h"
@@ -26,9 +28,6 @@ using velmora::frmAbout;
 using velmora::frmMain;
 
 namespace {
-
-constexpr char kShowRequest[] = "show\n";
-constexpr char kShowAnswer[] = "shown\n";
 
 // The user's runtime directory (XDG_RUNTIME_DIR, private to the user by the
 // basedir specification), or a private directory of our own in /tmp.
@@ -41,16 +40,20 @@ QString RuntimeDir() {
   return own;
 }
 
+// The activation token the desktop gave this start, if any (Wayland desktops
+// set XDG_ACTIVATION_TOKEN in a launched program's environment).
+std::string ActivationTokenOfThisStart() { return qEnvironmentVariable("XDG_ACTIVATION_TOKEN").toStdString(); }
+
 // Asks a running copy to show itself; true when it answered.
 bool AskRunningCopy(const QString& name) {
   QLocalSocket socket;
   socket.connectToServer(name);
   if (!socket.waitForConnected(1000)) return false;
-  socket.write(kShowRequest);
+  socket.write(QByteArray::fromStdString(velmora::ShowRequest(ActivationTokenOfThisStart())));
   if (!socket.waitForBytesWritten(1000)) return false;
   while (!socket.canReadLine())
     if (!socket.waitForReadyRead(3000)) return false;
-  return socket.readLine() == kShowAnswer;
+  return socket.readLine() == velmora::kShownAnswer;
 }
 
 // The end signals (the session's end, a shutdown, Ctrl+C) written to a pipe
@@ -107,9 +110,10 @@ int main(int argc, char** argv) {
       QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
       QObject::connect(peer, &QLocalSocket::readyRead, peer, [peer] {
         if (!peer->canReadLine()) return;
-        if (peer->readLine() == kShowRequest) {
-          forms::qt::ShowApplication();
-          peer->write(kShowAnswer);
+        const QByteArray line = peer->readLine(velmora::kMaxActivationToken + 16);
+        if (const auto token = velmora::ParseShowRequest(line.toStdString())) {
+          forms::qt::ShowApplication(*token);
+          peer->write(velmora::kShownAnswer);
         }
         peer->disconnectFromServer();
       });
