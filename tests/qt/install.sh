@@ -19,6 +19,10 @@ check "the .desktop file validates" desktop-file-validate "$desktop"
 check "  starts the program" grep -qx 'Exec=velmora' "$desktop"
 check "  in Office and Calendar" grep -qx 'Categories=Office;Calendar;' "$desktop"
 check "  with a Chinese name" grep -q '^Name\[zh_CN\]=.*万年历' "$desktop"
+# Start-up notification: the desktop then hands the program an activation
+# token, with which a second start brings the running window to the front
+# under Wayland.
+check "  with start-up notification" grep -qx 'StartupNotify=true' "$desktop"
 for size in 16x16 24x24 32x32 48x48 256x256 scalable; do
   check "the icon at $size" test -s "$prefix/share/icons/hicolor/$size/apps/velmora.svg"
 done
