@@ -8,6 +8,7 @@
 #include "calendar/deltat.h"
 #include "calendar/julian.h"
 #include "calendar/lunarcalendar.h"
+#include "cli/jsonwriter.h"
 #include "cli/lunartexts.h"
 #include "cli/pageview.h"
 #include "ui/texts.h"
@@ -22,11 +23,6 @@ const char* const kMidnightDistance = "距午夜";
 const char* const kModernDate = "按世界时在";
 const char* const kSameModernDate = "按世界时同日";
 const char* const kConjunction = "合朔";
-
-// A text padded with blanks to a display width.
-std::string Pad(const std::string& text, int width) {
-  return text + std::string(static_cast<size_t>(std::max(0, width - DisplayWidth(text))), ' ');
-}
 
 const char* KindName(CalendarEventKind kind) {
   return kind == CalendarEventKind::kSolarTerm ? "solar term" : "new moon";
@@ -105,35 +101,26 @@ std::string PageChange(const YearAccuracy& year, const EventAccuracy& e) {
   return text;
 }
 
-std::string JsonString(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
-std::string JsonNumber(double v, const char* format) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, v);
-  return text;
-}
-
 std::string EventJson(const YearAccuracy& year, const EventAccuracy& e) {
-  return std::string("{\"date\":") + JsonString(DateText(e.day)) + ",\"kind\":" + JsonString(KindName(e.kind)) +
-         ",\"name\":" + JsonString(EventName(e)) + ",\"instant\":" + JsonString(InstantText(e.instant)) +
-         ",\"zone\":" + JsonString(ZoneName(year.year)) +
-         ",\"fromMidnightSeconds\":" + JsonNumber(std::trunc(e.midnightSeconds) + 0.0, "%.0f") +
-         ",\"deltaTSeconds\":" + JsonNumber(e.deltaT, "%.1f") +
-         ",\"deltaTSigmaSeconds\":" + JsonNumber(e.deltaTSigma, "%.1f") +
-         ",\"modernInstant\":" + JsonString(InstantText(e.modernInstant)) +
-         ",\"modernDate\":" + JsonString(DateText(e.modernDay)) +
-         ",\"dateDiffers\":" + (e.dateDiffers ? "true" : "false") +
-         ",\"nearMidnight\":" + (e.nearMidnight ? "true" : "false") +
-         ",\"errorBoundSeconds\":" + JsonNumber(e.errorBound, "%.0f") +
-         ",\"leapMonthMoves\":" + (e.leapMonthMoves ? "true" : "false") +
-         ",\"page\":" + JsonString(PageChange(year, e)) + "}";
+  JsonWriter json;
+  json.BeginObject()
+      .Field("date", DateText(e.day))
+      .Field("kind", KindName(e.kind))
+      .Field("name", EventName(e))
+      .Field("instant", InstantText(e.instant))
+      .Field("zone", ZoneName(year.year))
+      .Field("fromMidnightSeconds", std::trunc(e.midnightSeconds) + 0.0, 0)  // + 0.0: no "-0"
+      .Field("deltaTSeconds", e.deltaT, 1)
+      .Field("deltaTSigmaSeconds", e.deltaTSigma, 1)
+      .Field("modernInstant", InstantText(e.modernInstant))
+      .Field("modernDate", DateText(e.modernDay))
+      .Field("dateDiffers", e.dateDiffers)
+      .Field("nearMidnight", e.nearMidnight)
+      .Field("errorBoundSeconds", e.errorBound, 0)
+      .Field("leapMonthMoves", e.leapMonthMoves)
+      .Field("page", PageChange(year, e))
+      .EndObject();
+  return json.Text();
 }
 
 std::string EventLine(const YearAccuracy& year, const EventAccuracy& e) {
@@ -142,13 +129,6 @@ std::string EventLine(const YearAccuracy& year, const EventAccuracy& e) {
          Pad("ΔT " + DurationText(e.deltaT) + " ± " + DurationText(e.deltaTSigma), 27) + " " +
          InstantText(e.modernInstant) + "  " + PageChange(year, e);
 }
-
-// Counts of the summary, by kind (index 0 solar terms, 1 new moons).
-struct Counts {
-  long otherDay[2] = {0, 0};
-  long nearMidnightOnly[2] = {0, 0};
-  long leapMonths = 0;
-};
 
 }  // namespace
 
@@ -165,29 +145,17 @@ std::string NearMidnightNote(const EventAccuracy& e) {
          (e.dateDiffers ? std::string(kModernDate) + " " + DateText(e.modernDay) : std::string(kSameModernDate));
 }
 
-void WriteAccuracy(int first, int last, bool json, unsigned threads, std::ostream& out) {
-  // Each year is computed and written on a worker; the texts are joined in order.
-  const int count = last - first + 1;
-  std::vector<YearAccuracy> years(static_cast<size_t>(count));
-  std::vector<std::string> texts(static_cast<size_t>(count));
-  ForEachIndex(count, threads, [&](int i) {
-    YearAccuracy& year = years[static_cast<size_t>(i)];
-    year = AccuracyOfYear(first + i);
-    std::string& text = texts[static_cast<size_t>(i)];
-    for (const EventAccuracy& e : year.events) text += (json ? EventJson(year, e) : EventLine(year, e)) + '\n';
-  });
-
-  const std::string range = first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
-  if (!json) {
-    out << "Contested solar terms and new moons, " << range
-        << ": the calendar's day against modern time (UT = TT - ΔT, same zone offset)\n"
-        << Pad("date", 12) << Pad("event", 14) << Pad("instant (calendar)", 21) << Pad("midnight", 11)
-        << Pad("ΔT ± σ", 28) << Pad("modern instant", 21) << "on the month page\n";
-  }
-  Counts counts;
-  for (size_t i = 0; i < years.size(); ++i) {
+AccuracyReport ComputeAccuracy(int first, int last, unsigned threads) {
+  AccuracyReport report;
+  report.first = first;
+  report.last = last;
+  report.years.resize(static_cast<size_t>(last - first + 1));
+  ForEachIndex(last - first + 1, threads,
+               [&](int i) { report.years[static_cast<size_t>(i)] = AccuracyOfYear(first + i); });
+  AccuracyCounts& counts = report.counts;
+  for (const YearAccuracy& year : report.years) {
     bool leapCounted = false;
-    for (const EventAccuracy& e : years[i].events) {
+    for (const EventAccuracy& e : year.events) {
       const int k = static_cast<int>(e.kind);
       if (e.dateDiffers) ++counts.otherDay[k];
       else ++counts.nearMidnightOnly[k];
@@ -196,24 +164,53 @@ void WriteAccuracy(int first, int last, bool json, unsigned threads, std::ostrea
         leapCounted = true;
       }
     }
-    out << texts[i];
   }
+  return report;
+}
+
+void PrintAccuracyText(const AccuracyReport& report, std::ostream& out) {
+  const int first = report.first, last = report.last;
+  const std::string range = first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
+  out << "Contested solar terms and new moons, " << range
+      << ": the calendar's day against modern time (UT = TT - ΔT, same zone offset)\n"
+      << Pad("date", 12) << Pad("event", 14) << Pad("instant (calendar)", 21) << Pad("midnight", 11)
+      << Pad("ΔT ± σ", 28) << Pad("modern instant", 21) << "on the month page\n";
+  std::string text;
+  for (const YearAccuracy& year : report.years)
+    for (const EventAccuracy& e : year.events) text += EventLine(year, e) + '\n';
+  out << text;
+  const AccuracyCounts& counts = report.counts;
   const long otherDay = counts.otherDay[0] + counts.otherDay[1];
   const long nearOnly = counts.nearMidnightOnly[0] + counts.nearMidnightOnly[1];
-  if (json) {
-    out << "{\"summary\":{\"first\":" << first << ",\"last\":" << last << ",\"contested\":" << otherDay + nearOnly
-        << ",\"otherDay\":{\"solar term\":" << counts.otherDay[0] << ",\"new moon\":" << counts.otherDay[1]
-        << "},\"nearMidnightOnly\":{\"solar term\":" << counts.nearMidnightOnly[0]
-        << ",\"new moon\":" << counts.nearMidnightOnly[1] << "},\"leapMonthsMoved\":" << counts.leapMonths
-        << ",\"errorBoundSeconds\":{\"solar term\":" << kSolarTermErrorSeconds
-        << ",\"new moon\":" << kNewMoonErrorSeconds << "}}}\n";
-    return;
-  }
   out << range << ": " << otherDay + nearOnly << " contested: " << otherDay << " on another day in modern time ("
       << counts.otherDay[0] << " solar terms, " << counts.otherDay[1] << " new moons), " << nearOnly
       << " within the method's error of midnight only (" << counts.nearMidnightOnly[0] << " solar terms, "
       << counts.nearMidnightOnly[1] << " new moons; bounds " << kSolarTermErrorSeconds << " s and "
       << kNewMoonErrorSeconds << " s); leap months moved: " << counts.leapMonths << "\n";
+}
+
+void PrintAccuracyJson(const AccuracyReport& report, std::ostream& out) {
+  std::string text;
+  for (const YearAccuracy& year : report.years)
+    for (const EventAccuracy& e : year.events) text += EventJson(year, e) + '\n';
+  out << text;
+  const AccuracyCounts& counts = report.counts;
+  // The counts by kind, under the names "kind" has in the event lines.
+  const std::string term = KindName(CalendarEventKind::kSolarTerm), moon = KindName(CalendarEventKind::kNewMoon);
+  JsonWriter json;
+  json.BeginObject().Key("summary").BeginObject()
+      .Field("first", report.first)
+      .Field("last", report.last)
+      .Field("contested", counts.otherDay[0] + counts.otherDay[1] + counts.nearMidnightOnly[0] +
+                              counts.nearMidnightOnly[1])
+      .Key("otherDay").BeginObject().Field(term, counts.otherDay[0]).Field(moon, counts.otherDay[1]).EndObject()
+      .Key("nearMidnightOnly").BeginObject()
+      .Field(term, counts.nearMidnightOnly[0]).Field(moon, counts.nearMidnightOnly[1]).EndObject()
+      .Field("leapMonthsMoved", counts.leapMonths)
+      .Key("errorBoundSeconds").BeginObject()
+      .Field(term, kSolarTermErrorSeconds, 0).Field(moon, kNewMoonErrorSeconds, 0).EndObject()
+      .EndObject().EndObject();
+  out << json.Text() << '\n';
 }
 
 }  // namespace velmora

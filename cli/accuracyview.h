@@ -11,11 +11,32 @@
 
 namespace velmora {
 
-// WriteAccuracy: one line per contested event of the years first..last, in
-// date order, then one summary line; as text under a header line, or (json)
-// as one JSON object per line, the summary last. Years are computed on up to
-// `threads` threads.
-void WriteAccuracy(int first, int last, bool json, unsigned threads, std::ostream& out);
+// The counts of a summary, by kind (index 0 solar terms, 1 new moons, as
+// CalendarEventKind).
+struct AccuracyCounts {
+  long otherDay[2] = {0, 0};          // on another civil day in modern time
+  long nearMidnightOnly[2] = {0, 0};  // within the method's error of midnight only
+  long leapMonths = 0;                // years whose leap month moves
+};
+
+// AccuracyReport: the contested events of the years first..last, each year's
+// in date order, and their counts.
+struct AccuracyReport {
+  int first = 0;
+  int last = 0;
+  std::vector<YearAccuracy> years;  // first..last
+  AccuracyCounts counts;
+};
+
+// ComputeAccuracy: the report of the years first..last, computed on up to
+// `threads` threads and counted once.
+AccuracyReport ComputeAccuracy(int first, int last, unsigned threads);
+
+// The report's two printers. Text: a header of two lines, one line per
+// contested event, then the summary line. JSON: one object per event and
+// line, then {"summary":{...}} on the last line.
+void PrintAccuracyText(const AccuracyReport& report, std::ostream& out);
+void PrintAccuracyJson(const AccuracyReport& report, std::ostream& out);
 
 // ContestedEventsOn: the contested solar terms and new moons that the calendar
 // shows on a civil day of `year` (none, one, or a term and a new moon).

@@ -4,41 +4,13 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "cli/jsonwriter.h"
+#include "cli/utf8.h"
 #include "ui/texts.h"
 
 namespace velmora {
 
 namespace {
-
-// Decodes the UTF-8 sequence at text[pos]. Returns its length in bytes and
-// sets cp, or returns 0 when the bytes there are not a valid sequence
-// (stray continuation byte, truncated, overlong, surrogate, beyond U+10FFFF).
-size_t DecodeUtf8(const std::string& text, size_t pos, uint32_t& cp) {
-  const auto byte = [&text](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char b0 = byte(pos);
-  size_t length;
-  uint32_t min;
-  if (b0 < 0x80) {
-    cp = b0;
-    return 1;
-  } else if ((b0 & 0xE0) == 0xC0) {
-    length = 2, cp = b0 & 0x1Fu, min = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    length = 3, cp = b0 & 0x0Fu, min = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    length = 4, cp = b0 & 0x07u, min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (pos + length > text.size()) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    const unsigned char b = byte(pos + k);
-    if ((b & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b & 0x3Fu);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return length;
-}
 
 bool IsWide(uint32_t cp) {
   return (cp >= 0x1100 && cp <= 0x115F) ||   // Hangul Jamo initials
@@ -68,38 +40,6 @@ const char* ColumnColour(int column) {
 
 std::string Paint(const std::string& text, const char* colour, bool enabled) {
   return enabled ? colour + text + kReset : text;
-}
-
-void AppendJsonString(std::string& out, const std::string& text) {
-  out += '"';
-  for (size_t pos = 0; pos < text.size();) {
-    uint32_t cp = 0;
-    const size_t length = DecodeUtf8(text, pos, cp);
-    if (length == 0) {
-      out += "\\ufffd";
-      ++pos;
-      continue;
-    }
-    switch (cp) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (cp < 0x20) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(cp));
-          out += escape;
-        } else {
-          out.append(text, pos, length);
-        }
-    }
-    pos += length;
-  }
-  out += '"';
 }
 
 }  // namespace
@@ -176,20 +116,14 @@ std::string PageText(const MonthPage& page, bool colour, int marked) {
 }
 
 std::string PageJson(const MonthPage& page) {
-  std::string json = "{\"heading\":";
-  AppendJsonString(json, page.heading);
-  json += ",\"cells\":[";
+  JsonWriter json;
+  json.BeginObject().Field("heading", page.heading).Key("cells").BeginArray();
   for (size_t n = 0; n < page.cells.size(); ++n) {
     const DayCell& cell = page.cells[n];
-    if (n > 0) json += ',';
-    json += "{\"button\":" + std::to_string(n) + ",\"visible\":";
-    json += cell.visible ? "true" : "false";
-    json += ",\"caption\":";
-    AppendJsonString(json, cell.caption);
-    json += '}';
+    json.BeginObject().Field("button", n).Field("visible", cell.visible).Field("caption", cell.caption).EndObject();
   }
-  json += "]}";
-  return json;
+  json.EndArray().EndObject();
+  return json.Text();
 }
 
 }  // namespace velmora

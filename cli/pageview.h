@@ -18,7 +18,7 @@ int DisplayWidth(const std::string& utf8);
 
 // Pad: text padded with blanks to `width` display columns, `left` blanks
 // before it (at most as many as there is room for) and the rest after.
-std::string Pad(const std::string& text, int width, int left);
+std::string Pad(const std::string& text, int width, int left = 0);
 
 // PageText: the heading line, the week header 星期日 ... 星期六 and six rows of
 // seven cells, every line padded to the same display width (69 columns for
@@ -30,8 +30,8 @@ std::string Pad(const std::string& text, int width, int left);
 std::string PageText(const MonthPage& page, bool colour, int marked = -1);
 
 // PageJson: {"heading":"...","cells":[{"button":0,"visible":true,"caption":" 1 [初五]"},
-// ...]} with the 42 cells btnDay00 ... btnDay41 in order. Strings are escaped
-// for JSON; bytes that are not valid UTF-8 become U+FFFD. No trailing newline.
+// ...]} with the 42 cells btnDay00 ... btnDay41 in order, written by
+// JsonWriter (cli/jsonwriter.h). No trailing newline.
 std::string PageJson(const MonthPage& page);
 
 }  // namespace velmora

@@ -18,12 +18,9 @@ struct CliEnvironment {
 };
 
 // RunVelmoraCal: runs the command with its arguments (without the program
-// name); writes results to out and one-line messages to err.
+// name, as UTF-8); writes results to out and one-line messages to err.
 //   returned: 0 on success, 2 on bad usage
 int RunVelmoraCal(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                   const CliEnvironment& env);
-
-// YearDataJson: one year's lunar data as one JSON object (no newline).
-std::string YearDataJson(int year);
 
 }  // namespace velmora

@@ -19,7 +19,10 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-NATIVE_PACKAGES=(g++ cmake make googletest libgtest-dev libbenchmark-dev python3-icalendar)
+# libcli11-dev: velmora-cal's argument parser, header-only, used by both trees;
+# groff-base renders the manual pages in their test.
+NATIVE_PACKAGES=(g++ cmake make googletest libgtest-dev libbenchmark-dev python3-icalendar libcli11-dev
+                 groff-base)
 # The native window (Qt 6) and its font; and what its end-to-end tests drive it
 # with: on X11 a notification area (trayer) and xdotool; under Wayland a
 # headless compositor (sway), a StatusNotifierItem host (waybar), wtype and Qt's
@@ -32,7 +35,8 @@ QT_TEST_PACKAGES=(xvfb x11-utils xdotool trayer dbus at-spi2-core python3-pyatsp
 # its test's checkers: lintian, appstreamcli (appstream), desktop-file-validate.
 DEB_PACKAGES=(dpkg-dev file)
 DEB_TEST_PACKAGES=(lintian appstream desktop-file-utils)
-WINDOWS_PACKAGES=(python3 mingw-w64 wine wine64 fonts-wine xvfb fonts-wqy-zenhei imagemagick xdotool nsis unzip tmux)
+WINDOWS_PACKAGES=(python3 mingw-w64 wine wine64 fonts-wine xvfb fonts-wqy-zenhei imagemagick xdotool nsis unzip tmux
+                  libcli11-dev)
 
 # Configures and builds a tree: configure_and_build DIR [cmake options...].
 # Configure runs every time (cheap when nothing changed), so that a changed

@@ -31,10 +31,10 @@ TEST(AccuracyView, BadRangesGiveOneLineAndExit2) {
       {{"--accuracy", "2000:10000"}, "'10000'"},
       {{"--accuracy", "2005:2004"}, "'2005:2004'"},
       {{"--accuracy", "20x5"}, "'20x5'"},
-      {{"--accuracy"}, "--accuracy takes 1 argument"},
-      {{"--accuracy", "--json"}, "'--json'"},
+      {{"--accuracy"}, "--accuracy takes one range"},
+      {{"--accuracy", "--json"}, "--accuracy takes one range"},
       {{"--accuracy", "--xml", "2021"}, "'--xml'"},
-      {{"--accuracy", "--json", "2021", "2022"}, "--accuracy"},
+      {{"--accuracy", "--json", "2021", "2022"}, "--accuracy takes one range, FIRST[:LAST]: '2022' is one too many"},
   };
   for (const Case& c : cases) {
     const Result r = RunCal(c.args);

@@ -77,6 +77,13 @@ done <<'COMMANDS'
 --version
 二月 2004
 --day 2025-02-30
+--accuracy 2021 --json
+--json --accuracy 2021
+--data=2025
+-- 2 2004
+--lunar=二〇三一 8 16
+--day 2025-10-08 --json
+--bogus 2004
 COMMANDS
 
 # The iCalendar file ends its lines with CRLF once: no CR CR LF.

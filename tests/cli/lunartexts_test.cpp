@@ -111,7 +111,7 @@ TEST(LunarCalendar, BadArgumentsOfTheNewCommands) {
       {{"--lunar", "2025", "0", "1"}, "lunar month '0'"},
       {{"--lunar", "2025", "1", "31"}, "lunar day '31' (valid: 1 to 30)"},
       {{"--lunar", "2025", "1", "0"}, "lunar day '0'"},
-      {{"--lunar", "2025", "1"}, "--lunar takes 3 arguments"},
+      {{"--lunar", "2025", "1"}, "--lunar takes YEAR MONTH DAY"},
       {{"--day", "2025-02-29"}, "'2025-02-29' (2025-02 has 28 days)"},
       {{"--day", "2025-13-01"}, "expected YYYY-MM-DD"},
       {{"--day", "2025/10/06"}, "expected YYYY-MM-DD"},
@@ -119,12 +119,12 @@ TEST(LunarCalendar, BadArgumentsOfTheNewCommands) {
       {{"--day", "2025--1-06"}, "expected YYYY-MM-DD"},
       {{"--day", "1644-12-31"}, "outside the computable range"},
       {{"--day", "10000-01-01"}, "expected YYYY-MM-DD"},
-      {{"--day", "2025-10-06", "x"}, "--day takes 1 argument"},
+      {{"--day", "2025-10-06", "x"}, "--day takes one date, YYYY-MM-DD, or none for today: 'x' is one too many"},
       {{"--festivals", "1644"}, "year '1644' (valid: 1645 to 9999)"},
-      {{"--festivals"}, "--festivals takes 1 argument"},
+      {{"--festivals"}, "--festivals takes one YEAR"},
       {{"--ics", "2026:2025"}, "the first year is after the last"},
       {{"--ics", "2025:10000"}, "'10000'"},
-      {{"--ics"}, "--ics takes 1 argument"},
+      {{"--ics"}, "--ics takes one range, FIRST[:LAST]"},
   };
   for (const Case& c : cases) {
     const Result r = RunCal(c.args);

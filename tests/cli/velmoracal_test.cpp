@@ -1,4 +1,6 @@
 #include "cli/runcal.h"  // tests/cli
+#include "cli/calendarviews.h"
+#include "cli/pageview.h"
 #include "cli/velmoracal.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +31,28 @@ TEST(VelmoraCal, BadUsageGivesOneLineNamingTheArgumentAndExit2) {
       {{"1", "10000"}, "year '10000'"},
       {{"abc"}, "year 'abc'"},
       {{"--json", "2", "x"}, "year 'x'"},
-      {{"1", "2", "3"}, "too many"},
+      {{"1", "2", "3"}, "too many arguments: '3'"},
+      // Arguments in any order, but each command takes what it takes.
+      {{"--accuracy", "2021", "2022"}, "--accuracy takes one range, FIRST[:LAST]: '2022' is one too many"},
+      {{"--data", "2004", "--data", "2005"}, "'2005' is one too many"},
+      {{"--lunar", "2031", "8"}, "--lunar takes YEAR MONTH DAY"},
+      {{"--json", "2004"}, "--json takes MONTH YEAR"},
+      {{"--json", "--data", "2004"}, "--json does not go with --data"},
+      {{"--data", "2004", "--events", "2004"}, "--data and --events cannot be used together"},
+      {{"--json=yes", "2", "2004"}, "--json takes no value: '--json=yes'"},
+      {{"--da", "2004"}, "unknown option '--da'"},  // no abbreviations
+      {{"-x", "2004"}, "unknown option '-x'"},
+      {{"2004", "--bogus"}, "unknown option '--bogus'"},
+      {{"--", "--data", "2004"}, "invalid month '--data'"},  // after --, operands only
+      {{"二月", "2004"}, "invalid month '二月'"},
       // The Gregorian century rule: 1900 and 2100 are common years.
       {{"--day", "1900-02-29"}, "'1900-02-29' (1900-02 has 28 days)"},
       {{"--day", "2100-02-29"}, "'2100-02-29' (2100-02 has 28 days)"},
   };
   for (const Case& c : cases) {
     const Result r = RunCal(c.args);
-    const std::string what = c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
+    std::string what;
+    for (const std::string& arg : c.args) what += arg + " ";
     EXPECT_EQ(r.code, 2) << what;
     EXPECT_TRUE(r.out.empty()) << what;
     EXPECT_EQ(Count(r.err, "\n"), 1u) << what << ": " << r.err;
@@ -49,10 +65,43 @@ TEST(VelmoraCal, BadUsageGivesOneLineNamingTheArgumentAndExit2) {
   EXPECT_EQ(leapDay.out.rfind("公历  2000-02-29 星期二\n", 0), 0u) << leapDay.out;
 }
 
+// Options and operands in any order, --opt=value and "--" give the same run.
+TEST(VelmoraCal, ArgumentsInAnyOrder) {
+  const std::vector<std::vector<std::string>> groups[] = {
+      {{"--accuracy", "--json", "2021"}, {"--accuracy", "2021", "--json"}, {"--json", "--accuracy", "2021"},
+       {"--accuracy=2021", "--json"}, {"2021", "--json", "--accuracy"}, {"--json", "--accuracy", "--", "2021"}},
+      {{"--json", "2", "2004"}, {"2", "2004", "--json"}, {"2", "--json", "2004"}, {"--json", "--", "2", "2004"}},
+      {{"--data", "2004"}, {"--data=2004"}, {"--data", "--", "2004"}, {"2004", "--data"}},
+      {{"--lunar", "2031", "8", "16"}, {"--lunar=2031", "8", "16"}, {"--lunar", "2031", "--", "8", "16"}},
+      {{"--day", "2025-10-08"}, {"--day=2025-10-08"}, {"2025-10-08", "--day"}},
+      {{"2", "2004"}, {"--", "2", "2004"}},
+      {{"--help"}, {"-h"}, {"--data", "2004", "--help"}},
+  };
+  for (const auto& group : groups) {
+    const Result first = RunCal(group[0]);
+    EXPECT_EQ(first.code, 0) << group[0][0] << ": " << first.err;
+    EXPECT_FALSE(first.out.empty());
+    for (const auto& args : group) {
+      const Result r = RunCal(args);
+      std::string what;
+      for (const std::string& arg : args) what += arg + " ";
+      EXPECT_EQ(r.code, 0) << what << r.err;
+      EXPECT_EQ(r.out, first.out) << what;
+    }
+  }
+}
+
 TEST(VelmoraCal, HelpAndVersion) {
   const Result help = RunCal({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("Usage: velmora-cal"), std::string::npos);
+  std::istringstream lines(help.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LT(DisplayWidth(line), 80) << line;
+  for (const char* option : {"--json", "--data", "--events", "--day", "--lunar", "--festivals", "--ics",
+                             "--accuracy", "--help", "--version", "--"})
+    EXPECT_TRUE(help.out.find("  " + std::string(option) + " ") != std::string::npos ||
+                help.out.find("  " + std::string(option) + ",") != std::string::npos)
+        << option;
   const Result version = RunCal({"--version"});
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.out.rfind("velmora-cal ", 0), 0u);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# cmake --install of the Linux program into a scratch prefix: the programs, the
-# AppStream metainfo, a .desktop file that desktop-file-validate accepts (with its categories and
-# a Chinese name), and the icon in the hicolor theme.
+# cmake --install of the Linux program into a scratch prefix: the programs, a
+# .desktop file that desktop-file-validate accepts (with its categories, a
+# Chinese name and start-up notification), the icon in the hicolor theme, the
+# AppStream metainfo, the manual pages and the completion of velmora-cal.
 # Usage: install.sh BUILD_DIR
 set -u
 build=$1
@@ -26,5 +27,9 @@ check "  with start-up notification" grep -qx 'StartupNotify=true' "$desktop"
 for size in 16x16 24x24 32x32 48x48 256x256 scalable; do
   check "the icon at $size" test -s "$prefix/share/icons/hicolor/$size/apps/velmora.svg"
 done
+for page in velmora velmora-cal; do
+  check "the manual page $page(1)" test -s "$prefix/share/man/man1/$page.1"
+done
+check "the bash completion of velmora-cal" test -s "$prefix/share/bash-completion/completions/velmora-cal"
 echo "install size: $(du -sk "$prefix" | cut -f1) KiB"
 [ "$failures" -eq 0 ]

@@ -2,11 +2,12 @@
 # The Debian package, checked as Debian checks a package, then installed as a
 # user installs it:
 #   its control fields, its files and their time (SOURCE_DATE_EPOCH);
-#   lintian finds no error and no warning but the ones kept below; the
+#   lintian finds no error and no warning (the info tags kept are below); the
 #   .desktop file and the AppStream metainfo pass their validators;
 #   "apt-get install ./velmora_VERSION_ARCH.deb" on this machine puts the
-#   programs in /usr/bin and the menu entry and the icon where the desktop
-#   looks for them; velmora-cal runs from there; "apt-get remove velmora"
+#   programs in /usr/bin, and the menu entry, the icon, the manual pages and
+#   the completion where the desktop, man and bash look for them
+#   (velmora-cal runs from there); "apt-get remove velmora"
 #   leaves none of its files behind.
 # Skips (77) with the reason where dpkg-deb or lintian is missing; installs
 # only as root and only where no velmora package is installed already.
@@ -48,6 +49,7 @@ files=$(cd "$work/root" && find . -type f -o -type l | sed 's|^\.||' | sort)
 expected="/usr/bin/velmora
 /usr/bin/velmora-cal
 /usr/share/applications/velmora.desktop
+/usr/share/bash-completion/completions/velmora-cal
 /usr/share/doc/velmora/changelog.gz
 /usr/share/doc/velmora/copyright
 /usr/share/icons/hicolor/16x16/apps/velmora.svg
@@ -56,6 +58,8 @@ expected="/usr/bin/velmora
 /usr/share/icons/hicolor/32x32/apps/velmora.svg
 /usr/share/icons/hicolor/48x48/apps/velmora.svg
 /usr/share/icons/hicolor/scalable/apps/velmora.svg
+/usr/share/man/man1/velmora-cal.1.gz
+/usr/share/man/man1/velmora.1.gz
 /usr/share/metainfo/example.velmora.Velmora.metainfo.xml"
 check "its files, exactly" [ "$files" = "$expected" ]
 [ "$files" = "$expected" ] || diff <(echo "$expected") <(echo "$files") | sed 's/^/      /'
@@ -67,16 +71,13 @@ check "  the licence, as Debian's copyright file" grep -q '^License: Expat' "$wo
 check "  the changelog names this version" bash -c "zcat '$work/root/usr/share/doc/velmora/changelog.gz' | head -1 | grep -qF 'velmora ($version)'"
 
 # --- checked as Debian checks it -------------------------------------------------
-# Warnings kept: no-manual-page (the manual pages are not written yet). Info
-# tags (lintian -I) that stay: the programs are built with the project's
-# flags, not with Debian's hardening flags (hardening-no-bindnow,
-# hardening-no-fortify-functions).
-kept='no-manual-page'
+# Warnings kept: none. Info tags (lintian -I) that stay: the programs are
+# built with the project's flags, not with Debian's hardening flags
+# (hardening-no-bindnow, hardening-no-fortify-functions).
 lint=$(lintian --fail-on none "$deb" 2>/dev/null)
 [ -n "$lint" ] && echo "$lint" | sed 's/^/      /'
 check "lintian: no error" not grep -q '^E:' <<<"$lint"
-check "lintian: no warning but the kept ones ($kept)" \
-  not bash -c "grep '^W:' <<<\"\$1\" | grep -vE \"^W: velmora: (\$2) \"" _ "$lint" "$kept"
+check "lintian: no warning" not grep -q '^W:' <<<"$lint"
 desktop=$work/root/usr/share/applications/velmora.desktop
 metainfo=$work/root/usr/share/metainfo/example.velmora.Velmora.metainfo.xml
 # A validator's output is shown when it fails.
@@ -133,6 +134,11 @@ check "  it starts velmora, found on PATH in /usr/bin" [ "$(command -v velmora)"
 for size in 48x48 scalable; do
   check "the icon in the hicolor theme at $size" test -s "/usr/share/icons/hicolor/$size/apps/velmora.svg"
 done
+check "man velmora-cal finds its manual page" [ "$(man -w velmora-cal 2>/dev/null)" = /usr/share/man/man1/velmora-cal.1.gz ]
+check "man velmora finds its manual page" [ "$(man -w velmora 2>/dev/null)" = /usr/share/man/man1/velmora.1.gz ]
+# bash-completion loads a command's completion from this folder on first use.
+check "the completion where bash-completion loads it from" \
+  bash -c "source /usr/share/bash-completion/completions/velmora-cal && complete -p velmora-cal"
 check "the metainfo where software centres read it" test -s /usr/share/metainfo/example.velmora.Velmora.metainfo.xml
 package_files=$(dpkg-query -L velmora 2>/dev/null)
 check "dpkg lists the package's files" grep -qx /usr/bin/velmora-cal <<<"$package_files"

@@ -1,0 +1,43 @@
+// velmora-cal's views of the calendar: each composes one command's output
+// from the core's numbers and writes it. Their arguments are already checked
+// (years within the calendar's range, real dates).
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "cli/velmoracal.h"
+
+namespace velmora {
+
+// PrintPages: the month pages firstMonth..lastMonth of year, one blank line
+// apart, each with the line of its solar terms and festivals under the grid.
+// env gives the colours and today's mark (only on a terminal).
+void PrintPages(int year, int firstMonth, int lastMonth, const CliEnvironment& env, std::ostream& out);
+
+// PrintJsonPage: the page of year/month as the window shows it, one JSON line
+// (PageJson).
+void PrintJsonPage(int year, int month, std::ostream& out);
+
+// YearDataJson: one year's lunar data as one JSON object (no newline):
+// year, termDays, prevNewMoonDay, newMoonDays, monthNumbers, in this order;
+// day numbers are written without decimals, a leap month as N.5.
+std::string YearDataJson(int year);
+
+// PrintYearData: YearDataJson of first..last, one line each, in order,
+// computed on up to `threads` threads.
+void PrintYearData(int first, int last, unsigned threads, std::ostream& out);
+
+// PrintEvents: the instants behind a year, in time order, to the second: the
+// previous December solstice, the 24 solar terms and the new moons.
+void PrintEvents(int year, std::ostream& out);
+
+// PrintDay: one day in full: Gregorian date and weekday, lunar date, the
+// stem-branch of the day, its solar term to the minute, its festival, and
+// the note on a contested event.
+void PrintDay(double day, std::ostream& out);
+
+// PrintFestivals: the festivals that fall in a Gregorian year, in date order.
+void PrintFestivals(int year, std::ostream& out);
+
+}  // namespace velmora
