@@ -142,6 +142,18 @@ check "  one copy runs" alive
 check "a second start hands its activation token to the running copy" \
   env XDG_ACTIVATION_TOKEN=velmora-test-token timeout 10 "$velmora"
 check "  which activates its window with it" poll 5 requested 'xdg_activation_v1@[0-9]*\.activate("velmora-test-token"'
+# With a token of the compositor's (asked for as a launcher asks, wltoken.py)
+# the window comes to the front: from a workspace out of view, it is brought
+# into view with the focus. Without one it stays where it is.
+swaymsg workspace 2 >/dev/null
+check "  (the window on a workspace out of view, without the focus)" poll 5 not focused
+check "a second start without a token" env -u XDG_ACTIVATION_TOKEN timeout 10 "$velmora"
+sleep 1
+check "  leaves it out of view" not focused
+token=$(/usr/bin/python3 "$here/wltoken.py")
+check "a token from the compositor" [ -n "$token" ]
+check "a second start with it" env XDG_ACTIVATION_TOKEN="$token" timeout 10 "$velmora"
+check "  brings the window into view, with the focus" poll 5 focused
 check "the menu's 关于 opens the about box" tray click 关于
 about() { swaymsg -t get_tree | grep -q '"name": "关于    \[Velmora\]"'; }
 check "  (shown)" poll 5 about
