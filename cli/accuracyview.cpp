@@ -31,7 +31,7 @@ const char* KindName(CalendarEventKind kind) {
 // The event as --events names it: the term, or "十一月 begins".
 std::string EventName(const EventAccuracy& e) {
   if (e.kind == CalendarEventKind::kSolarTerm) return SolarTermNames[static_cast<size_t>(e.index)];
-  return LunarMonthName(e.monthNumber) + " begins";
+  return CommonLunarMonthName(e.monthNumber) + " begins";
 }
 
 // YYYY-MM-DD hh:mm:ss of a civil instant, cut (not rounded) to the second so
@@ -76,7 +76,7 @@ std::string ShortDate(double day, int year) {
 
 int MonthOf(double day) { return CivilDateTimeOf(day).month; }
 
-std::string LeapName(double number) { return number == 0.0 ? "no leap month" : LunarMonthName(number); }
+std::string LeapName(double number) { return number == 0.0 ? "no leap month" : CommonLunarMonthName(number); }
 
 // What the month page shows differently once the event takes its modern day.
 std::string PageChange(const YearAccuracy& year, const EventAccuracy& e) {
@@ -87,7 +87,7 @@ std::string PageChange(const YearAccuracy& year, const EventAccuracy& e) {
   if (e.kind == CalendarEventKind::kSolarTerm) {
     text = "caption " + EventName(e) + " " + ShortDate(e.day, y) + " -> " + ShortDate(e.modernDay, y);
   } else {
-    const std::string name = LunarMonthName(e.monthNumber);
+    const std::string name = CommonLunarMonthName(e.monthNumber);
     text = name + " begins " + ShortDate(e.modernDay, y) + ", " +
            (std::fabs(days) == 1.0 ? std::string("a day") : std::to_string(std::lround(std::fabs(days))) + " days") +
            (days < 0 ? " earlier" : " later");
@@ -140,7 +140,7 @@ std::vector<EventAccuracy> ContestedEventsOn(const YearAccuracy& year, double da
 }
 
 std::string NearMidnightNote(const EventAccuracy& e) {
-  const std::string name = e.kind == CalendarEventKind::kSolarTerm ? EventName(e) : LunarMonthName(e.monthNumber) + kConjunction;
+  const std::string name = e.kind == CalendarEventKind::kSolarTerm ? EventName(e) : CommonLunarMonthName(e.monthNumber) + kConjunction;
   return name + " " + kMidnightDistance + " " + MidnightText(e.midnightSeconds) + ", " +
          (e.dateDiffers ? std::string(kModernDate) + " " + DateText(e.modernDay) : std::string(kSameModernDate));
 }

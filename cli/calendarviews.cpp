@@ -127,7 +127,7 @@ void PrintEvents(int year, std::ostream& out) {
   for (size_t i = 0; i < data.termDays.size(); ++i)
     events.push_back({data.termDays[i], "solar term", SolarTermNames[i]});
   for (size_t i = 0; i < data.newMoonDays.size(); ++i)
-    events.push_back({data.newMoonDays[i], "new moon", LunarMonthName(data.monthNumbers[i]) + " begins"});
+    events.push_back({data.newMoonDays[i], "new moon", CommonLunarMonthName(data.monthNumbers[i]) + " begins"});
   std::stable_sort(events.begin(), events.end(),
                    [](const Event& a, const Event& b) { return a.instant < b.instant; });
 

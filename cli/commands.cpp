@@ -7,8 +7,10 @@
 #include "calendar/julian.h"
 #include "calendar/lunarcalendar.h"
 #include "cli/accuracyview.h"
+#include "cli/anniversaryview.h"
 #include "cli/calendarviews.h"
 #include "cli/icalendar.h"
+#include "cli/lunarinput.h"
 #include "cli/lunartexts.h"
 
 namespace velmora {
@@ -49,32 +51,10 @@ void ParseYearRange(const std::string& range, int& from, int& to) {
 
 // YYYY-MM-DD (month and day may have one digit), a real date of the computable years.
 double ParseDate(const std::string& text) {
-  int year = 0, month = 0, day = 0;
-  char dash1 = 0, dash2 = 0, extra = 0;
-  const bool digitsOnly = std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
-  if (!digitsOnly || text.size() > 10 ||
-      std::sscanf(text.c_str(), "%4d%c%2d%c%2d%c", &year, &dash1, &month, &dash2, &day, &extra) != 5 ||
-      dash1 != '-' || dash2 != '-' || text.find('-') != 4 || std::count(text.begin(), text.end(), '-') != 2 ||
-      month < 1 || month > 12)
-    throw UsageError{"invalid date '" + text + "' (expected YYYY-MM-DD)"};
-  if (day < 1 || day > DaysInGregorianMonth(year, month))
-    throw UsageError{"invalid date '" + text + "' (" + std::to_string(year) + "-" + (month < 10 ? "0" : "") +
-                     std::to_string(month) + " has " + std::to_string(DaysInGregorianMonth(year, month)) + " days)"};
-  if (year < kFirstYear || year > kLastYear)
-    throw UsageError{"date '" + text + "' is outside the computable range (" + RangeText() + ")"};
-  return DayNumberOfDate(year, month, day);
-}
-
-// 1..12, or L1..L12 (l1..l12) for the leap month after that month.
-int ParseLunarMonth(const std::string& text, bool& leap) {
-  leap = !text.empty() && (text[0] == 'L' || text[0] == 'l');
-  const std::string number = leap ? text.substr(1) : text;
-  const bool digits = !number.empty() && number.size() <= 2 &&
-                      std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-  const int month = digits ? std::stoi(number) : 0;
-  if (month < 1 || month > 12)
-    throw UsageError{"invalid lunar month '" + text + "' (valid: 1 to 12, or L1 to L12 for a leap month)"};
-  return month;
+  double day = 0.0;
+  const std::string error = ReadGregorianDate(text, day);
+  if (!error.empty()) throw UsageError{error};
+  return day;
 }
 
 // --- the commands: one function each --------------------------------------------
@@ -125,9 +105,11 @@ void RunDay(const CommandInput& in, std::ostream& out) {
 void RunLunar(const CommandInput& in, std::ostream& out) {
   ExpectOperands(in, 3, 3);
   const int year = ParseNumber(in.operands[0], "lunar year", kFirstYear - 1, kLastYear);
+  int month = 0, day = 0;
   bool leap = false;
-  const int month = ParseLunarMonth(in.operands[1], leap);
-  const int day = ParseNumber(in.operands[2], "lunar day", 1, 30);
+  std::string error = ReadLunarMonth(in.operands[1], month, leap);
+  if (error.empty()) error = ReadLunarDay(in.operands[2], day);
+  if (!error.empty()) throw UsageError{error};
   const CalendarSpan span = ComputeSpan(std::max(year, kFirstYear), std::min(year + 1, kLastYear));
   const LunarDateLookup found = DayOfLunarDate(span, year, month, leap, day);
   if (found.result != LunarDateResult::kFound) throw UsageError{LunarDateMessage(year, month, leap, day, found)};
@@ -157,6 +139,51 @@ void RunAccuracy(const CommandInput& in, std::ostream& out) {
     PrintAccuracyText(report, out);
 }
 
+// --anniversary DATE [FIRST:LAST]: DATE is one operand, or two when the first
+// is a month alone (L4 12, 4 12, 闰四月 十二).
+void RunAnniversary(const CommandInput& in, std::ostream& out) {
+  ExpectOperands(in, 1, 3);
+  const std::vector<std::string>& operands = in.operands;
+  int month = 0;
+  bool leap = false;
+  const size_t dateOperands = operands.size() > 1 && ReadLunarMonth(operands[0], month, leap).empty() ? 2 : 1;
+  if (operands.size() > dateOperands + 1)
+    throw UsageError{"--anniversary takes " + std::string(in.command->takes) + ": '" + operands[dateOperands + 1] +
+                     "' is one too many (see --help)"};
+  AnniversaryRequest request;
+  const std::string date = dateOperands == 2 ? operands[0] + " " + operands[1] : operands[0];
+  std::string error = ReadLunarDate(date, request.date);
+  if (!error.empty()) throw UsageError{error};
+  if (operands.size() > dateOperands) {
+    ParseYearRange(operands[dateOperands], request.first, request.last);
+  } else {
+    // The lunar year in force today and the nine after it.
+    const int year = in.env.currentYear;
+    if (year < kFirstYear || year > kLastYear)
+      throw UsageError{"the year " + std::to_string(year) + " of the local clock is outside " +
+                       std::to_string(kFirstYear) + " to " + std::to_string(kLastYear)};
+    const double today = DayNumberOfDate(year, in.env.currentMonth, in.env.currentDay);
+    request.first = LunarDateOf(ComputeSpan(year, year), today).year;
+    request.last = std::min(request.first + 9, kLastYear);
+  }
+  if (in.Has("--summary")) {
+    error = CheckSummary(in.Value("--summary"));
+    if (!error.empty()) throw UsageError{error};
+    request.summary = in.Value("--summary");
+  }
+  if (in.Has("--ics") && in.Has("--json")) throw UsageError{"--ics and --json cannot be used together (see --help)"};
+  request.rule = in.Has("--next-day") ? ShortMonthRule::kNextDay : ShortMonthRule::kDay29;
+  std::vector<AnniversaryRow> rows;
+  error = ComputeAnniversaries(request, in.env.threads, rows);
+  if (!error.empty()) throw UsageError{error};
+  if (in.Has("--ics"))
+    WriteAnniversaryIcs(request, rows, out);
+  else if (in.Has("--json"))
+    out << AnniversaryJson(request, rows) << '\n';
+  else
+    out << AnniversaryText(request, rows);
+}
+
 // --- the tables -----------------------------------------------------------------
 
 const std::vector<Command> kCommands = {
@@ -182,7 +209,9 @@ const std::vector<Command> kCommands = {
     {"--lunar", "--lunar YEAR MONTH DAY", "YEAR MONTH DAY", "",
      "  --lunar YEAR MONTH DAY\n"
      "                     the Gregorian date of a lunar date; MONTH 1 to 12, or\n"
-     "                     L1 to L12 for the leap month after that month\n",
+     "                     L1 to L12 for the leap month after that month, or a\n"
+     "                     name: 正月 ... 十月 冬月 腊月, 闰 before a leap month;\n"
+     "                     DAY 1 to 30 or 初一 ... 三十\n",
      RunLunar},
     {"--festivals", "--festivals YEAR", "one YEAR", "",
      "  --festivals YEAR   the traditional festivals that fall in YEAR, in date order\n",
@@ -191,6 +220,21 @@ const std::vector<Command> kCommands = {
      "  --ics FIRST[:LAST] an iCalendar file of those years: solar terms, first days\n"
      "                     of the lunar months and festivals, as all-day events\n",
      RunIcs},
+    {"--anniversary", "--anniversary DATE [FIRST:LAST] [--json | --ics]",
+     "DATE [FIRST:LAST]", "--ics --json --summary --next-day",
+     "  --anniversary DATE [FIRST:LAST]\n"
+     "                     the day of a lunar date in each lunar year FIRST to LAST\n"
+     "                     (default: this lunar year and the nine after it): the\n"
+     "                     date used, the Gregorian date and weekday, the rule\n"
+     "                     that moved it. DATE: 八月十五, 闰四月十二, L4 12, 4 12\n"
+     "                     as --lunar takes them, or YYYY-MM-DD, taken as that\n"
+     "                     day's lunar date. A leap month's date falls in the\n"
+     "                     ordinary month of that number in years without that\n"
+     "                     leap month; day 30 in a month of 29 days on day 29\n"
+     "                     (with --next-day on 初一 of the next month). A year\n"
+     "                     whose day cannot be computed is refused, never left out.\n"
+     "                     --ics: all-day events to import; --json: one object\n",
+     RunAnniversary},
     {"--accuracy", "--accuracy [--json] FIRST[:LAST]", "one range, FIRST[:LAST]", "--json",
      "  --accuracy FIRST[:LAST]\n"
      "                     the solar terms and new moons whose day modern time\n"
@@ -202,7 +246,14 @@ const std::vector<Command> kCommands = {
 const std::vector<Option> kOptions = {
     {"--json", nullptr, nullptr,
      "  --json             JSON instead of text: a month page as one object, or\n"
-     "                     --accuracy as one object per line, the summary last\n"},
+     "                     --accuracy as one object per line, the summary last, or\n"
+     "                     --anniversary as one object\n"},
+    {"--summary", nullptr, "TEXT",
+     "  --summary TEXT     the title of --anniversary's events (default: the lunar\n"
+     "                     date); escaped for iCalendar, control characters refused\n"},
+    {"--next-day", nullptr, nullptr,
+     "  --next-day         --anniversary: day 30 in a month of 29 days falls on the\n"
+     "                     next day, 初一 of the following month, not on day 29\n"},
     {"--help", "-h", nullptr, "  --help, -h         this text\n"},
     {"--version", nullptr, nullptr, "  --version          the program's name and version\n"},
 };
@@ -244,7 +295,8 @@ std::string UsageText() {
           "Options and operands may come in any order; --opt=VALUE is --opt VALUE.\n"
           "A lunar year is the year in which its first month begins. Month pages mark\n"
           "today when standard output is a terminal, and list the month's solar terms\n"
-          "and festivals under the grid.\n";
+          "and festivals under the grid. The lunar months are 正月 二月 ... 十月 冬月\n"
+          "腊月, 闰 before a leap month; month pages write 士月 for 冬月, as the window.\n";
   return text;
 }
 

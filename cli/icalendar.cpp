@@ -32,6 +32,8 @@ struct Event {
   std::string uid, summary, description, categories;
 };
 
+const char* const kProductId = "-//Velmora//velmora-cal//ZH";
+
 // YYYYMMDD of a civil day number.
 std::string IcsDate(double dayNumber) {
   const CivilDateTime t = CivilDateTimeOf(dayNumber);
@@ -80,7 +82,7 @@ std::vector<Event> EventsOfYear(const CalendarSpan& span, int year, const YearAc
                             [](const LunarMonth& month, double day) { return month.firstDay < day; });
   for (; m != span.months.end() && m->firstDay <= dec31; ++m) {
     events.push_back({m->firstDay, 1, "lunar-" + std::to_string(m->year) + "-month-" + MonthKey(m->number) + kUidDomain,
-                      LunarMonthName(m->number) + kFirstDayOfMonth,
+                      CommonLunarMonthName(m->number) + kFirstDayOfMonth,
                       kLunarPrefix + LunarDateText({m->year, m->number, 1}) +
                           ContestedNote(accuracy, CalendarEventKind::kNewMoon, m->firstDay),
                       kMonthCategory});
@@ -132,34 +134,42 @@ std::string IcsEscapeText(const std::string& text) {
   return escaped;
 }
 
+std::string IcsEventText(const IcsEvent& e) {
+  std::string text = IcsFoldLine("BEGIN:VEVENT");
+  text += IcsFoldLine("UID:" + e.uid);
+  text += IcsFoldLine(std::string("DTSTAMP:") + kStamp);
+  text += IcsFoldLine("DTSTART;VALUE=DATE:" + IcsDate(e.day));
+  text += IcsFoldLine("DTEND;VALUE=DATE:" + IcsDate(e.day + 1.0));
+  text += IcsFoldLine("SUMMARY:" + IcsEscapeText(e.summary));
+  text += IcsFoldLine("DESCRIPTION:" + IcsEscapeText(e.description));
+  text += IcsFoldLine("CATEGORIES:" + e.categories);
+  text += IcsFoldLine("TRANSP:TRANSPARENT");
+  text += IcsFoldLine("END:VEVENT");
+  return text;
+}
+
+std::string IcsCalendarBegin() {
+  return IcsFoldLine("BEGIN:VCALENDAR") + IcsFoldLine("VERSION:2.0") + IcsFoldLine(std::string("PRODID:") + kProductId) +
+         IcsFoldLine("CALSCALE:GREGORIAN");
+}
+
+std::string IcsCalendarEnd() { return IcsFoldLine("END:VCALENDAR"); }
+
 void WriteIcs(const CalendarSpan& span, std::ostream& out, unsigned threads) {
   std::vector<YearAccuracy> accuracy(static_cast<size_t>(span.last - span.first + 1));
   ForEachIndex(static_cast<int>(accuracy.size()), threads,
                [&](int i) { accuracy[static_cast<size_t>(i)] = AccuracyOfYear(span.first + i); });
   const auto write = [&out](const std::string& line) { out << IcsFoldLine(line); };
-  write("BEGIN:VCALENDAR");
-  write("VERSION:2.0");
-  write("PRODID:-//Velmora//velmora-cal//ZH");
-  write("CALSCALE:GREGORIAN");
+  out << IcsCalendarBegin();
   write(std::string("NAME:") + IcsEscapeText(kCalendarName));
   write(std::string("X-WR-CALNAME:") + IcsEscapeText(kCalendarName));
   for (int year = span.first; year <= span.last; ++year) {
     std::string text;
-    for (const Event& e : EventsOfYear(span, year, accuracy[static_cast<size_t>(year - span.first)])) {
-      text += IcsFoldLine("BEGIN:VEVENT");
-      text += IcsFoldLine("UID:" + e.uid);
-      text += IcsFoldLine(std::string("DTSTAMP:") + kStamp);
-      text += IcsFoldLine("DTSTART;VALUE=DATE:" + IcsDate(e.day));
-      text += IcsFoldLine("DTEND;VALUE=DATE:" + IcsDate(e.day + 1.0));
-      text += IcsFoldLine("SUMMARY:" + IcsEscapeText(e.summary));
-      text += IcsFoldLine("DESCRIPTION:" + IcsEscapeText(e.description));
-      text += IcsFoldLine("CATEGORIES:" + e.categories);
-      text += IcsFoldLine("TRANSP:TRANSPARENT");
-      text += IcsFoldLine("END:VEVENT");
-    }
+    for (const Event& e : EventsOfYear(span, year, accuracy[static_cast<size_t>(year - span.first)]))
+      text += IcsEventText({e.day, e.uid, e.summary, e.description, e.categories});
     out << text;
   }
-  write("END:VCALENDAR");
+  out << IcsCalendarEnd();
 }
 
 }  // namespace velmora

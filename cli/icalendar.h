@@ -19,6 +19,22 @@ std::string IcsFoldLine(const std::string& line);
 // escaped (\\ \; \, \n).
 std::string IcsEscapeText(const std::string& text);
 
+// One all-day event.
+struct IcsEvent {
+  double day;  // civil day number
+  std::string uid, summary, description;
+  std::string categories;  // comma-separated, written as they are
+};
+
+// IcsEventText: the event as BEGIN:VEVENT ... END:VEVENT, folded, with the
+// export's fixed DTSTAMP; summary and description escaped as TEXT.
+std::string IcsEventText(const IcsEvent& event);
+
+// IcsCalendarBegin: BEGIN:VCALENDAR, VERSION, PRODID and CALSCALE;
+// IcsCalendarEnd: END:VCALENDAR. Folded, as every line here.
+std::string IcsCalendarBegin();
+std::string IcsCalendarEnd();
+
 // WriteIcs: one VCALENDAR with the events of every Gregorian year of the span
 // (span.first .. span.last), in date order:
 //   - each of the 24 solar terms, with its instant in the description; 清明

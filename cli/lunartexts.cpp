@@ -33,21 +33,28 @@ const std::array<FestivalText, kFestivalCount> kFestivalTexts = {{
 }};
 
 const char* const kYearSuffix = "年";
+const char* const kWinterMonth = "冬";  // the eleventh month, 冬月
 const char* const kMeanTime = "116°25' E mean time";
 const char* const kUtcPlus8 = "UTC+8";
 
 std::string MonthLabel(int month, bool leap) {
   return std::string(leap ? "L" : "") + std::to_string(month) + " (" +
-         LunarMonthName(month + (leap ? 0.5 : 0.0)) + ")";
+         CommonLunarMonthName(month + (leap ? 0.5 : 0.0)) + ")";
 }
 
 }  // namespace
 
 std::string ZodiacAnimal(int branch) { return kZodiacAnimals[static_cast<size_t>(((branch % 12) + 12) % 12)]; }
 
+std::string CommonLunarMonthName(double number) {
+  int n = 0;
+  const std::string leap = SplitMonthNumber(number, n);
+  return leap + (n == 11 ? kWinterMonth : ChineseNumber(n, kLunarMonthName)) + kMonthSuffix;
+}
+
 std::string LunarDateText(const LunarDate& date) {
   const int g = SexagenaryIndexOfYear(date.year);
-  return SexagenaryName(g) + kYearSuffix + " (" + ZodiacAnimal(g % 12) + ") " + LunarMonthName(date.month) +
+  return SexagenaryName(g) + kYearSuffix + " (" + ZodiacAnimal(g % 12) + ") " + CommonLunarMonthName(date.month) +
          LunarDayName(date.day);
 }
 
@@ -58,8 +65,8 @@ std::string FestivalKey(Festival festival) { return kFestivalTexts[static_cast<s
 std::vector<std::string> LunarCalendarTexts() {
   std::vector<std::string> texts(kZodiacAnimals.begin(), kZodiacAnimals.end());
   for (const FestivalText& f : kFestivalTexts) texts.emplace_back(f.name);
-  for (const char* t : {kYearSuffix, kMeanTime, kUtcPlus8}) texts.emplace_back(t);
-  for (int n = 2; n <= 25; ++n) texts.push_back(LunarMonthName(n / 2.0));
+  for (const char* t : {kYearSuffix, kMeanTime, kUtcPlus8, kWinterMonth}) texts.emplace_back(t);
+  for (int n = 2; n <= 25; ++n) texts.push_back(CommonLunarMonthName(n / 2.0));
   for (int g = 0; g < 60; ++g) texts.push_back(SexagenaryName(g));
   return texts;
 }

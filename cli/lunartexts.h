@@ -13,10 +13,15 @@
 namespace velmora {
 
 // Texts. All of them are Simplified Chinese and representable in GBK. The
-// names of sexagenary years and lunar months are the month page's
-// (SexagenaryName, LunarMonthName in ui/texts.h).
+// names of sexagenary years are the month page's (SexagenaryName in
+// ui/texts.h); the lunar months are named by CommonLunarMonthName.
 // ZodiacAnimal: the animal of earthly branch 0..11 (子 鼠 ... 亥 猪).
 std::string ZodiacAnimal(int branch);
+// CommonLunarMonthName: a lunar month number (monthNumbers, 6.5 for the leap
+// sixth month) by the names in common use: 正月, 二月 ... 十月, 冬月, 腊月, and
+// 闰 before a leap month (闰六月, 闰冬月). The month page writes 士 for the
+// eleventh month (LunarMonthName); every other text of velmora-cal uses these.
+std::string CommonLunarMonthName(double number);
 // LunarDateText: e.g. 乙巳年 (蛇) 八月十五, 乙巳年 (蛇) 闰六月初一.
 std::string LunarDateText(const LunarDate& date);
 

@@ -6,7 +6,7 @@
 
 _velmora_cal() {
   local cur=${COMP_WORDS[COMP_CWORD]}
-  local options="--json --data --events --day --lunar --festivals --ics --accuracy --help --version"
+  local options="--json --data --events --day --lunar --festivals --ics --anniversary --accuracy --summary --next-day --help --version"
   local months="1 2 3 4 5 6 7 8 9 10 11 12"
   COMPREPLY=()
   # After "--" every word is an operand.
@@ -14,7 +14,7 @@ _velmora_cal() {
   for ((i = 1; i < COMP_CWORD; i++)); do
     case ${COMP_WORDS[i]} in
       --) return 0 ;;
-      --data | --events | --day | --lunar | --festivals | --ics | --accuracy) command=${COMP_WORDS[i]} ;;
+      --data | --events | --day | --lunar | --festivals | --ics | --anniversary | --accuracy) command=${COMP_WORDS[i]} ;;
     esac
   done
   if [[ $cur == -* ]]; then

@@ -87,22 +87,41 @@ Request Parse(const std::vector<std::string>& args) {
   request.version = input.Has("--version");
   if (request.help || request.version) return request;
 
-  // The command: the one whose option was given, or the month pages.
+  // The command: the one whose option was given, or the month pages. A
+  // command may take another command's option as one of its own options
+  // (--anniversary ... --ics): that option's values are then its operands too.
   size_t chosen = 0;
   while (chosen < commands.size() && *commands[chosen].option != '\0') ++chosen;
-  bool named = false;
-  for (size_t i = 0; i < commands.size(); ++i) {
-    if (!commandOptions[i] || commandOptions[i]->count() == 0) continue;
-    if (named)
-      throw UsageError{std::string(commands[chosen].option) + " and " + commands[i].option +
+  std::vector<size_t> given;
+  for (size_t i = 0; i < commands.size(); ++i)
+    if (commandOptions[i] && commandOptions[i]->count() > 0) given.push_back(i);
+  const auto takes = [&commands](size_t command, size_t other) {
+    return (std::string(" ") + commands[command].options + " ").find(std::string(" ") + commands[other].option + " ") !=
+           std::string::npos;
+  };
+  if (!given.empty()) chosen = given.front();
+  for (size_t i : given) {
+    if (std::all_of(given.begin(), given.end(), [&](size_t j) { return j == i || takes(i, j); })) {
+      chosen = i;
+      break;
+    }
+  }
+  for (size_t i : given) {
+    if (i == chosen) continue;
+    if (!takes(chosen, i))
+      throw UsageError{std::string(commands[given[0]].option) + " and " + commands[given[1]].option +
                        " cannot be used together (see --help)"};
-    named = true;
-    chosen = i;
+    input.options[commands[i].option] = "";
   }
   input.command = &commands[chosen];
-  // An option given without a value ("--day") leaves an empty one.
-  for (const std::string& value : values[chosen])
-    if (!value.empty()) input.operands.push_back(value);
+  // The command's values first, then those of the options it took. An
+  // option given without a value ("--day") leaves an empty one.
+  std::vector<size_t> order = {chosen};
+  for (size_t i : given)
+    if (i != chosen) order.push_back(i);
+  for (size_t i : order)
+    for (const std::string& value : values[i])
+      if (!value.empty()) input.operands.push_back(value);
   input.operands.insert(input.operands.end(), operands.begin(), operands.end());
   return request;
 }

@@ -17,3 +17,31 @@ check() {
 }
 
 not() { ! "$@"; }
+
+# start_xvfb FIRST: starts an Xvfb of 800x600 on the first free display from
+# FIRST on and sets DISPLAY and XVFB_PID once it accepts clients. The server
+# itself decides whether a display is free (it ends when another holds it) and
+# says when it is ready (-displayfd), so two servers starting at once never
+# share a display, and no one waits on a guess. Displays from FIRST on keep
+# clear of :0 and the numbers that desktops and Xwayland take first.
+start_xvfb() {
+  local n end file
+  file=$(mktemp)
+  for n in $(seq "$1" $(($1 + 40))); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    : >"$file"
+    Xvfb ":$n" -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$file" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    end=$((SECONDS + 20))
+    while [ ! -s "$file" ] && kill -0 "$XVFB_PID" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.05; done
+    if [ -s "$file" ]; then
+      rm -f "$file"
+      export DISPLAY=":$n"
+      return 0
+    fi
+    kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
+  done
+  rm -f "$file"
+  return 1
+}

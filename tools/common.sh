@@ -90,18 +90,14 @@ setup_wine() {
 # (with its taskbar and notification area) up between programs, so that each
 # start costs a fraction of a second. stop_gui ends all three.
 start_gui() {
-  local n
-  for n in $(seq 90 120); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
-  Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-  XVFB_PID=$!
-  export DISPLAY=":$n"
-  local i
-  for i in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  source "$ROOT/tests/polling.sh"
+  start_xvfb 90
   wineserver -k 2>/dev/null || true
   /usr/lib/wine/wineserver64 -p
   wine "$BUILD/windows/tests/keepalive.exe" >/dev/null 2>&1 &
 }
 stop_gui() {
   wineserver -k 2>/dev/null || true
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  # Waited for, so that the next server on this display keeps its socket.
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true
 }

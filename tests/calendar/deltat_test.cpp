@@ -1,6 +1,8 @@
 // ΔT against published values, the seams of its pieces, and its uncertainty.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calendar/deltat.h"
 
 namespace velmora {
@@ -28,11 +30,16 @@ TEST(DeltaT, PublishedValues) {
 }
 
 TEST(DeltaT, PiecesMeetWithinASecond) {
-  for (double seam : {-500.0, 500.0, 1600.0, 1700.0, 1800.0, 1860.0, 1900.0, 1920.0, 1941.0, 1961.0,
-                      1986.0, 2005.0, 2050.0, 2150.0}) {
-    const double before = DeltaTSeconds(seam - 1e-9), after = DeltaTSeconds(seam);
-    EXPECT_NEAR(before, after, 1.0) << seam;
+  // ΔT is continuous: a scan in steps of 0.001 year over −2000..3000 finds
+  // every seam of the pieces, wherever it lies, as a jump of more than a
+  // second (the steepest honest step is about 0.25 s, at a seam).
+  double previous = DeltaTSeconds(-2000.0), largest = 0.0, where = -2000.0;
+  for (long i = 1; i <= 5000000; ++i) {
+    const double year = -2000.0 + i * 0.001, value = DeltaTSeconds(year);
+    if (std::fabs(value - previous) > largest) largest = std::fabs(value - previous), where = year;
+    previous = value;
   }
+  EXPECT_LT(largest, 1.0) << "at " << where;
 }
 
 TEST(DeltaT, UncertaintyOfMorrisonAndStephenson) {

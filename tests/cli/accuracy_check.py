@@ -4,6 +4,7 @@ each object against the text form and against the instants --events prints.
 Usage: accuracy_check.py PATH-TO-velmora-cal
 """
 import json
+import re
 import subprocess
 import sys
 import unittest
@@ -34,6 +35,23 @@ class AccuracyJson(unittest.TestCase):
         # The figure measured from --events with the ΔT of Espenak and Meeus.
         self.assertEqual(len(other), 20)
         self.assertEqual([e["date"] for e in other[:3]], ["1951-12-23", "1979-01-21", "2021-12-22"])
+
+    def test_text_summary_has_the_json_counts(self):
+        # Over this range the terms and the new moons differ in both counts
+        # (12 and 8 on another day, 12 and 2 within the error only), so a
+        # figure printed in the wrong place shows.
+        last = self.text[-1]
+        numbers = [int(n) for n in re.findall(r"\d+", last.split(":", 1)[1])]
+        s = self.summary
+        self.assertEqual(last.split(":", 1)[0], "%d-%d" % (s["first"], s["last"]))
+        self.assertEqual(numbers, [
+            s["contested"], s["otherDay"]["solar term"] + s["otherDay"]["new moon"],
+            s["otherDay"]["solar term"], s["otherDay"]["new moon"],
+            s["contested"] - sum(s["otherDay"].values()),
+            s["nearMidnightOnly"]["solar term"], s["nearMidnightOnly"]["new moon"],
+            s["errorBoundSeconds"]["solar term"], s["errorBoundSeconds"]["new moon"],
+            s["leapMonthsMoved"]], last)
+        self.assertEqual(sum(s["nearMidnightOnly"].values()), numbers[4])
 
     def test_each_object_is_consistent(self):
         dates = [e["instant"] for e in self.events]

@@ -131,23 +131,35 @@ TEST(AccuracyView, DayNotesAContestedTermOrNewMoon) {
 }
 
 TEST(AccuracyView, IcsDescriptionCarriesTheNote) {
-  const Result r = RunCal({"--ics", "2021:2022"});
-  ASSERT_EQ(r.code, 0);
-  // Unfold the content lines, then find the solstice's event.
-  std::string text;
-  for (size_t i = 0; i < r.out.size(); ++i) {
-    if (r.out.compare(i, 3, "\r\n ") == 0) {
-      i += 2;
-      continue;
+  // A solar term's event and a lunar month's first day, whose new moon falls
+  // 1 min 44 s after midnight: each the only note of its export.
+  const struct {
+    const char* years;
+    const char* uid;
+    const char* note;
+  } kCases[] = {
+      {"2021:2022", "UID:2021-term-23@velmora", "\\n近午夜 冬至 距午夜 +00:00:11\\, 按世界时在 2021-12-21"},
+      {"2057", "UID:lunar-2057-month-09@velmora", "\\n近午夜 九月合朔 距午夜 +00:01:44\\, 按世界时在 2057-09-28"},
+  };
+  for (const auto& c : kCases) {
+    const Result r = RunCal({"--ics", c.years});
+    ASSERT_EQ(r.code, 0);
+    // Unfold the content lines, then find the event.
+    std::string text;
+    for (size_t i = 0; i < r.out.size(); ++i) {
+      if (r.out.compare(i, 3, "\r\n ") == 0) {
+        i += 2;
+        continue;
+      }
+      text += r.out[i];
     }
-    text += r.out[i];
+    const size_t event = text.find(c.uid);
+    ASSERT_NE(event, std::string::npos) << c.uid;
+    const size_t description = text.find("DESCRIPTION:", event);
+    const std::string line = text.substr(description, text.find("\r\n", description) - description);
+    EXPECT_NE(line.find(c.note), std::string::npos) << line;
+    EXPECT_EQ(Count(text, "近午夜"), 1u) << c.years;
   }
-  const size_t solstice = text.find("UID:2021-term-23@velmora");
-  ASSERT_NE(solstice, std::string::npos);
-  const size_t description = text.find("DESCRIPTION:", solstice);
-  const std::string line = text.substr(description, text.find("\r\n", description) - description);
-  EXPECT_NE(line.find("\\n近午夜 冬至 距午夜 +00:00:11\\, 按世界时在 2021-12-21"), std::string::npos) << line;
-  EXPECT_EQ(Count(text, "近午夜"), 1u);
 }
 
 #ifndef _WIN32

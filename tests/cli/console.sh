@@ -84,6 +84,11 @@ done <<'COMMANDS'
 --lunar=二〇三一 8 16
 --day 2025-10-08 --json
 --bogus 2004
+--anniversary 闰四月十二 2019:2030 --ics --summary 生日
+--anniversary 2025-07-25 2025:2030 --next-day
+--anniversary L4 12 2025:2027 --json
+--lunar 2033 闰冬月 初一
+--anniversary 腊月二十 9990:9999
 COMMANDS
 
 # The iCalendar file ends its lines with CRLF once: no CR CR LF.

@@ -34,6 +34,11 @@ TEST(LunarCalendar, KnownLunarDatesGiveTheirGregorianDates) {
       {"2033", "L11", "1", "2033-12-22"},  // the leap eleventh month of 2033
       {"2025", "1", "30", "2025-02-27"},   // 正月 2025 has 30 days: 二月 begins 28 February
       {"1644", "12", "29", "1645-01-26"},  // lunar year 1644 ends inside the range
+      {"2025", "八月", "十五", "2025-10-06"},  // dates by their names
+      {"2023", "闰二月", "初一", "2023-03-22"},
+      {"2024", "腊", "廿九", "2025-01-28"},
+      {"2004", "冬月", "初一", "2004-12-12"},
+      {"2033", "闰冬月", "初一", "2033-12-22"},
   };
   for (const Case& c : cases) {
     const Result r = RunCal({"--lunar", c.year, c.month, c.day});
@@ -89,7 +94,47 @@ TEST(LunarCalendar, TheDayInFull) {
 
 TEST(LunarCalendar, LunarDatesInFull) {
   EXPECT_EQ(LunarDateText({2026, 1, 1}), "丙午年 (马) 正月初一");
-  EXPECT_EQ(LunarDateText({2033, 11.5, 30}), "癸丑年 (牛) 闰士月三十");
+  EXPECT_EQ(LunarDateText({2033, 11.5, 30}), "癸丑年 (牛) 闰冬月三十");
+}
+
+// Month 11 is 冬月 (a leap one 闰冬月) in every text of velmora-cal but the
+// month pages and --json pages, which write 士 as the window does. 2004-12-12
+// begins 冬月 of 甲申; 2033 has the leap eleventh month, from 2033-12-22.
+TEST(LunarCalendar, ThePagesKeep士EveryOtherTextWrites冬) {
+  const struct {
+    double number;
+    const char* name;
+  } names[] = {{1, "正月"}, {2, "二月"}, {10, "十月"}, {11, "冬月"}, {11.5, "闰冬月"}, {12, "腊月"}, {12.5, "闰腊月"}, {6.5, "闰六月"}};
+  for (const auto& n : names) EXPECT_EQ(CommonLunarMonthName(n.number), n.name) << n.number;
+
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } texts[] = {
+      {{"--day", "2004-12-12"}, "农历  甲申年 (猴) 冬月初一\n"},
+      {{"--day", "2033-12-22"}, "农历  癸丑年 (牛) 闰冬月初一\n"},
+      {{"--events", "2004"}, "  冬月 begins\n"},
+      {{"--events", "2033"}, "  闰冬月 begins\n"},
+      {{"--ics", "2033"}, "\r\nSUMMARY:闰冬月初一\r\nDESCRIPTION:农历 癸丑年 (牛) 闰冬月初一\r\n"},
+      {{"--accuracy", "2165"}, "  冬月 begins   2165-12-04 00:02:26"},
+      {{"--accuracy", "--json", "2165"}, "\"name\":\"冬月 begins\""},
+      {{"--anniversary", "冬月初一", "2033:2034"}, "2033  癸丑年  冬月初一"},
+  };
+  for (const auto& t : texts) {
+    const Result r = RunCal(t.args);
+    EXPECT_EQ(r.code, 0) << t.args[0] << ": " << r.err;
+    EXPECT_NE(r.out.find(t.says), std::string::npos) << t.args[0] << " " << t.args[1] << ":\n" << r.out.substr(0, 2000);
+    EXPECT_EQ(r.out.find("士"), std::string::npos) << t.args[0] << " " << t.args[1];
+  }
+  const Result message = RunCal({"--lunar", "2033", "L10", "1"});
+  EXPECT_NE(message.err.find("its leap month is L11 (闰冬月)"), std::string::npos) << message.err;
+
+  for (const std::vector<std::string>& page : {std::vector<std::string>{"12", "2004"}, {"--json", "12", "2004"}}) {
+    const Result r = RunCal(page);
+    EXPECT_NE(r.out.find("12 [士月]"), std::string::npos) << page[0];
+    EXPECT_EQ(r.out.find("冬月"), std::string::npos) << page[0];
+  }
+  EXPECT_NE(RunCal({"12", "2033"}).out.find("22 [闰士]"), std::string::npos);
 }
 
 TEST(LunarCalendar, BadArgumentsOfTheNewCommands) {
@@ -109,7 +154,10 @@ TEST(LunarCalendar, BadArgumentsOfTheNewCommands) {
       {{"--lunar", "2025", "L13", "1"}, "lunar month 'L13'"},
       {{"--lunar", "2025", "L", "1"}, "lunar month 'L'"},
       {{"--lunar", "2025", "0", "1"}, "lunar month '0'"},
-      {{"--lunar", "2025", "1", "31"}, "lunar day '31' (valid: 1 to 30)"},
+      {{"--lunar", "2025", "1", "31"}, "lunar day '31' (valid: 1 to 30, or 初一 to 三十)"},
+      {{"--lunar", "2025", "八月", "三十一"}, "lunar day '三十一'"},
+      {{"--lunar", "2025", "十三月", "1"}, "lunar month '十三月'"},
+      {{"--lunar", "2025", "闰五月", "初一"}, "no leap month after month 5; its leap month is L6 (闰六月)"},
       {{"--lunar", "2025", "1", "0"}, "lunar day '0'"},
       {{"--lunar", "2025", "1"}, "--lunar takes YEAR MONTH DAY"},
       {{"--day", "2025-02-29"}, "'2025-02-29' (2025-02 has 28 days)"},
@@ -192,6 +240,17 @@ TEST(LunarCalendar, EveryTextHasAGbkCode) {
     EXPECT_TRUE(HasGbkCode(RunCal({"--day", date}).out)) << date;
   EXPECT_TRUE(HasGbkCode(RunCal({"--festivals", "2025"}).out));
   EXPECT_TRUE(HasGbkCode(RunCal({"2025"}).out));
+  for (const char* option : {"", "--next-day"}) {
+    for (const char* date : {"闰四月十二", "L2 30", "2025-07-25"}) {
+      std::vector<std::string> args = {"--anniversary", date, "2019:2030"};
+      if (*option) args.emplace_back(option);
+      const Result lines = RunCal(args);
+      EXPECT_EQ(lines.code, 0) << lines.err;
+      EXPECT_TRUE(HasGbkCode(lines.out)) << lines.out;
+      args.emplace_back("--ics");
+      EXPECT_TRUE(HasGbkCode(RunCal(args).out)) << date;
+    }
+  }
 }
 #endif
 

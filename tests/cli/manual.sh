@@ -18,9 +18,9 @@ renders_clean() { [ -z "$(groff -k -Tutf8 -man -z -ww "$1" 2>&1)" ]; }
 check "velmora-cal(1) renders without warnings" renders_clean "$src/cli/velmora-cal.1"
 check "velmora(1) renders without warnings" renders_clean "$src/app/velmora.1"
 
-# The options of --help: the "--word" that starts a row, "--" itself, and a
+# The options of --help: the "--word" (or "--two-words") that starts a row, "--" itself, and a
 # short name after a comma ("--help, -h").
-help_options=$("$cal" --help | grep -oE '^ +--[a-z]+|^ +--( |$)|, -[a-z]( |$)' | tr -d ' ,' | sort -u)
+help_options=$("$cal" --help | grep -oE '^ +--[a-z][a-z0-9-]*|^ +--( |$)|, -[a-z]( |$)' | tr -d ' ,' | sort -u)
 [ -n "$help_options" ] || { echo "FAIL  no options found in --help"; exit 1; }
 # In the page's roff, "\-" is the hyphen-minus of an option.
 page=$(sed 's/\\-/-/g' "$src/cli/velmora-cal.1")

@@ -19,7 +19,9 @@ cleanup() {
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
   [ -n "$tray" ] && kill "$tray" 2>/dev/null
   [ -n "$atspi" ] && kill "$atspi" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  # Waited for: a server still ending removes its socket, which may by then
+  # belong to the next server on the same display.
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,11 +29,8 @@ trap cleanup EXIT
 source "$here/../polling.sh"
 
 # --- the desktop ---------------------------------------------------------------
-for n in $(seq 140 180); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
-Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=":$n"
-poll 10 xdpyinfo || poll 10 test -e "/tmp/.X11-unix/X$n"
+start_xvfb 140 || { echo "FAIL  an Xvfb display"; exit 1; }
+xvfb=$XVFB_PID
 mkdir -m 700 "$work/run" "$work/bin"
 export XDG_RUNTIME_DIR=$work/run QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 # The about box's link goes to the desktop's opener: this one records it.
@@ -41,9 +40,26 @@ chmod +x "$work/bin/"*
 export PATH="$work/bin:$PATH"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 atspi=$!
-trayer --edge top --align right --widthtype request --height 24 --SetDockType false >/dev/null 2>&1 &
-tray=$!
-check "a notification area (trayer)" poll 10 xdotool search --onlyvisible --name '^panel$'
+# The panel (trayer), started again while it fails to come up: a client that
+# connects just as the fresh server starts to serve is sometimes refused
+# ("cannot open display"). trayer is a GTK program: without NO_AT_BRIDGE it
+# would wait on the AT-SPI bus, which is still starting.
+panel_up() { xdotool search --onlyvisible --name '^panel$' >/dev/null 2>&1; }
+panel_up_or_ended() { panel_up || ! kill -0 "$tray" 2>/dev/null; }
+start_panel() {
+  local end=$((SECONDS + 30))
+  while [ $SECONDS -lt $end ]; do
+    NO_AT_BRIDGE=1 trayer --edge top --align right --widthtype request --height 24 --SetDockType false \
+      >/dev/null 2>&1 &
+    tray=$!
+    poll 10 panel_up_or_ended
+    panel_up && return 0
+    kill "$tray" 2>/dev/null
+    wait "$tray" 2>/dev/null
+  done
+  return 1
+}
+check "a notification area (trayer)" start_panel
 
 window() { xdotool search --onlyvisible --name "^$1\$" | head -1; }
 shown() { [ -n "$(window Velmora)" ]; }
@@ -74,14 +90,33 @@ type_year() {
   xdotool type --delay 20 "$1"
   keys "$2"
 }
-# Opens the tray icon's menu and chooses an entry by its key.
+# tray_menu KEY EFFECT...: opens the tray icon's menu, chooses an entry by its
+# key and polls for the entry's effect. The menu's window is mapped before the
+# menu holds the keyboard, and no outside state tells when it does: a key sent
+# too early goes elsewhere and the menu stays open. So, within a time limit,
+# the key is sent again while the menu is still open and the effect not seen,
+# and the menu is opened again if it closed without the effect.
 tray_menu() {
-  local x y w
+  local key=$1; shift
+  local end=$((SECONDS + 20)) sent=
+  while [ $SECONDS -lt $end ]; do
+    [ -n "$sent" ] && "$@" >/dev/null 2>&1 && return 0
+    if ! menu_open; then
+      click_tray
+      poll 5 menu_open || continue
+    fi
+    keys "$key"
+    sent=1
+    poll 2 "$@" && return 0
+  done
+  return 1
+}
+click_tray() {
+  local X Y WIDTH HEIGHT SCREEN w
   w=$(window panel)
+  [ -n "$w" ] || return 1
   eval "$(xdotool getwindowgeometry --shell "$w")"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 3
-  poll 5 menu_open || return 1
-  keys "$1"
 }
 # Clicks the tray icon with the left button, once or twice.
 icon_click() {
@@ -133,10 +168,10 @@ check "March 2023, with its leap month" page_becomes 3 2023
 check "the close box hides the window" bash -c "/usr/bin/python3 '$here/desktop.py' close $(window Velmora)"
 check "  (hidden)" poll 5 hidden
 check "  and the program runs on" alive
-check "the menu's 显示 shows it again" tray_menu s
+check "the menu's 显示 shows it again" tray_menu s shown
 check "  (shown, on its page)" poll 5 shown
 check "  (its page)" page_becomes 3 2023
-check "the menu's 隐藏 hides it" tray_menu h
+check "the menu's 隐藏 hides it" tray_menu h hidden
 check "  (hidden)" poll 5 hidden
 # An XEmbed notification area reports a double click: that alone shows the
 # window, as on Windows (a StatusNotifierItem host's single activation shows
@@ -151,8 +186,8 @@ check "  (hidden)" poll 5 hidden
 check "a second start brings it back and ends with 0" timeout 10 "$velmora"
 check "  (shown)" poll 5 shown
 check "  one copy runs" alive
-check "the menu's 关于 opens the about box" tray_menu a
 about_shown() { [ -n "$(window '关于    \[Velmora\]')" ]; }
+check "the menu's 关于 opens the about box" tray_menu a about_shown
 check "  (shown)" poll 5 about_shown
 about() {
   local w
@@ -164,7 +199,7 @@ about 240 86  # the author's name
 check "its link goes to the desktop's opener" poll 5 grep -q '^mailto:' "$work/opened"
 about 224 121  # 关闭
 check "its close button hides it" poll 5 not about_shown
-check "the menu's 退出 ends the program" tray_menu x
+check "the menu's 退出 ends the program" tray_menu x not alive
 check "  with exit code 0" ends_with_0
 check "  and removes its socket" not test -e "$XDG_RUNTIME_DIR/velmora.socket"
 

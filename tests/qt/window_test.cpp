@@ -184,6 +184,23 @@ TEST_F(QtWindow, FontAndColoursOfTheForm) {
   EXPECT_GT(count("SpeedButton1", qRgb(0, 0, 255)), 20);
   EXPECT_GT(count("SpeedButton6", qRgb(0, 128, 0)), 20);
   EXPECT_GT(count("SpeedButton3", qRgb(192, 192, 192)), 64 * 24 * dpr * dpr / 2);
+
+  // The heading is centred: its ink leaves equal blank margins left and
+  // right in the label, within 3 pixels.
+  const QRect head = InForm(W(frmMain->lblHead));
+  const QRgb blank = shot.pixel(int(head.left() * dpr), int(head.top() * dpr));
+  int first = -1, last = -1;
+  for (int x = int(head.left() * dpr); x < int((head.right() + 1) * dpr); ++x)
+    for (int y = int(head.top() * dpr); y < int((head.bottom() + 1) * dpr); ++y)
+      if (shot.pixel(x, y) != blank) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+  ASSERT_GE(first, 0) << "no ink in the heading";
+  const double left = first / dpr - head.left(), right = head.right() - last / dpr;
+  EXPECT_GT(left, 20.0);
+  EXPECT_NEAR(left, right, 3.0);
 }
 
 TEST_F(QtWindow, NothingIsClippedAtThisScale) {
@@ -345,6 +362,17 @@ TEST_F(QtWindow, AboutBoxShowsOnceAndItsLinkGoesToTheShell) {
   // The exit command ends the loop.
   frmMain->m_Exit->Click();
   EXPECT_TRUE(app->Terminated());
+}
+
+// Last, as it ends the session: once the session's end has begun, the close
+// box closes the main form instead of keeping it (minimised, or in the tray).
+TEST_F(QtWindow, TheSessionsEndLetsTheMainFormClose) {
+  Form()->show();
+  ASSERT_TRUE(Form()->isVisible());
+  forms::qt::EndSession();
+  EXPECT_TRUE(Form()->close());
+  EXPECT_FALSE(Form()->isVisible());
+  EXPECT_FALSE(Form()->isMinimized());
 }
 
 }  // namespace

@@ -1,0 +1,178 @@
+#include "cli/anniversaryview.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+
+#include "calendar/gregorian.h"
+#include "cli/icalendar.h"
+#include "cli/jsonwriter.h"
+#include "cli/lunartexts.h"
+#include "cli/pageview.h"
+#include "cli/utf8.h"
+#include "ui/texts.h"
+
+namespace velmora {
+namespace {
+
+const char* const kYearSuffix = "年";
+const char* const kCategory = "纪念日";
+const char* const kLunarPrefix = "农历 ";
+const char* const kUidDomain = "@velmora";
+// The rules in the events' descriptions: 本年无闰四月，按四月; 本年四月仅二十九日，
+// 按廿九 (or 按次日 五月初一).
+const char* const kThisYearNo = "本年无";
+const char* const kTakeAs = "，按";
+const char* const kThisYear = "本年";
+const char* const kOnly29Days = "仅二十九日";
+const char* const kNextDay = "次日 ";
+const char* const kRuleSeparator = "；";
+
+// The month of the request as it is used in a year: the leap month, or the
+// ordinary month when the year has none.
+double MonthUsed(const AnniversaryRequest& request, const AnniversaryRow& row) {
+  return request.date.month + (request.date.leap && !row.day.leapMonthAbsent ? 0.5 : 0.0);
+}
+
+// A 64-bit FNV-1a digest of the text, 16 hexadecimal digits: the same on
+// every machine, so that a UID stays the same from one export to the next.
+std::string Digest(const std::string& text) {
+  uint64_t hash = 14695981039346656037ull;
+  for (char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  char hex[24];
+  std::snprintf(hex, sizeof hex, "%016" PRIx64, hash);
+  return hex;
+}
+
+}  // namespace
+
+std::string AnniversaryDateName(int month, bool leap, int day) {
+  return CommonLunarMonthName(month + (leap ? 0.5 : 0.0)) + LunarDayName(day);
+}
+
+std::string CheckSummary(const std::string& summary) {
+  if (summary.empty()) return "--summary is empty";
+  for (size_t at = 0; at < summary.size();) {
+    uint32_t cp = 0;
+    const size_t length = DecodeUtf8(summary, at, cp);
+    if (length == 0) return "--summary is not UTF-8 text";
+    if ((cp < 0x20 && cp != '\n') || (cp >= 0x7F && cp < 0xA0)) {
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+      return std::string("--summary holds the control character ") + code + " (only a line break is allowed)";
+    }
+    at += length;
+  }
+  return std::string();
+}
+
+std::string ComputeAnniversaries(const AnniversaryRequest& request, unsigned threads, std::vector<AnniversaryRow>& rows) {
+  rows.clear();
+  const CalendarSpan span = ComputeSpan(std::max(request.first, kFirstCalendarYear),
+                                        std::min(request.last + 1, kLastCalendarYear), threads);
+  const LunarDateInput& d = request.date;
+  for (int year = request.first; year <= request.last; ++year) {
+    AnniversaryRow row{year, AnniversaryIn(span, year, d.month, d.leap, d.day, request.rule)};
+    if (!row.day.found)
+      return AnniversaryDateName(d.month, d.leap, d.day) + " of lunar year " + std::to_string(year) +
+             " lies outside the computable range (" + RangeText() + ")";
+    rows.push_back(row);
+  }
+  return std::string();
+}
+
+std::string AnniversaryRule(const AnniversaryRequest& request, const AnniversaryRow& row) {
+  const std::string used = CommonLunarMonthName(MonthUsed(request, row));
+  std::string rule;
+  if (row.day.leapMonthAbsent)
+    rule = "no " + CommonLunarMonthName(request.date.month + 0.5) + " this year: in " + used;
+  if (row.day.shortMonth) {
+    if (!rule.empty()) rule += "; ";
+    rule += used + " has 29 days: " +
+            (request.rule == ShortMonthRule::kDay29 ? "on " + LunarDayName(29) : "on the day after " + LunarDayName(29));
+  }
+  return rule;
+}
+
+std::string AnniversaryRuleChinese(const AnniversaryRequest& request, const AnniversaryRow& row) {
+  const std::string used = CommonLunarMonthName(MonthUsed(request, row));
+  std::string rule;
+  if (row.day.leapMonthAbsent)
+    rule = kThisYearNo + CommonLunarMonthName(request.date.month + 0.5) + kTakeAs + used;
+  if (row.day.shortMonth) {
+    if (!rule.empty()) rule += kRuleSeparator;
+    rule += kThisYear + used + kOnly29Days + kTakeAs +
+            (request.rule == ShortMonthRule::kDay29
+                 ? LunarDayName(29)
+                 : kNextDay + CommonLunarMonthName(row.day.date.month) + LunarDayName(row.day.date.day));
+  }
+  return rule;
+}
+
+std::string AnniversaryText(const AnniversaryRequest& request, const std::vector<AnniversaryRow>& rows) {
+  std::string text;
+  if (request.date.fromGregorian)
+    text += DateText(request.date.gregorianDay) + ": " + LunarDateText(request.date.lunarDate) + '\n';
+  for (const AnniversaryRow& row : rows) {
+    const AnniversaryDay& a = row.day;
+    const std::string rule = AnniversaryRule(request, row);
+    std::string line = std::to_string(row.lunarYear) + "  " + SexagenaryName(SexagenaryIndexOfYear(row.lunarYear)) +
+                       kYearSuffix + "  " + Pad(CommonLunarMonthName(a.date.month) + LunarDayName(a.date.day), 10, 0) +
+                       "  " + DateText(a.dayNumber) + " " + WeekdayNames[static_cast<size_t>(WeekdayOf(a.dayNumber))];
+    if (!rule.empty()) line += "  " + rule;
+    text += line + '\n';
+  }
+  return text;
+}
+
+std::string AnniversaryJson(const AnniversaryRequest& request, const std::vector<AnniversaryRow>& rows) {
+  const LunarDateInput& d = request.date;
+  const auto lunarDate = [](JsonWriter& json, int year, double number, int day) {
+    const int month = static_cast<int>(number);
+    json.BeginObject().Field("lunarYear", year).Field("month", month).Field("leap", number != month);
+    json.Field("day", day).Field("name", CommonLunarMonthName(number) + LunarDayName(day)).EndObject();
+  };
+  JsonWriter json;
+  json.BeginObject().Key("lunarDate").BeginObject().Field("month", d.month).Field("leap", d.leap).Field("day", d.day);
+  json.Field("name", AnniversaryDateName(d.month, d.leap, d.day)).EndObject();
+  if (d.fromGregorian) {
+    json.Key("from").BeginObject().Field("date", DateText(d.gregorianDay)).Key("lunarDate");
+    lunarDate(json, d.lunarDate.year, d.lunarDate.month, d.lunarDate.day);
+    json.EndObject();
+  }
+  json.Field("day30", request.rule == ShortMonthRule::kDay29 ? "day29" : "nextDay");
+  json.Field("summary", request.summary.empty() ? AnniversaryDateName(d.month, d.leap, d.day) : request.summary);
+  json.Key("years").BeginArray();
+  for (const AnniversaryRow& row : rows) {
+    const AnniversaryDay& a = row.day;
+    json.BeginObject().Field("lunarYear", row.lunarYear).Field("date", DateText(a.dayNumber));
+    json.Field("weekday", WeekdayNames[static_cast<size_t>(WeekdayOf(a.dayNumber))]).Key("used");
+    lunarDate(json, a.date.year, a.date.month, a.date.day);
+    json.Field("leapMonthAbsent", a.leapMonthAbsent).Field("shortMonth", a.shortMonth);
+    json.Field("rule", AnniversaryRule(request, row)).EndObject();
+  }
+  json.EndArray().EndObject();
+  return json.Text();
+}
+
+void WriteAnniversaryIcs(const AnniversaryRequest& request, const std::vector<AnniversaryRow>& rows, std::ostream& out) {
+  const LunarDateInput& d = request.date;
+  const std::string summary = request.summary.empty() ? AnniversaryDateName(d.month, d.leap, d.day) : request.summary;
+  char key[16];
+  std::snprintf(key, sizeof key, "%02d%s-%02d", d.month, d.leap ? "L" : "", d.day);
+  std::string text = IcsCalendarBegin();
+  for (const AnniversaryRow& row : rows) {
+    const std::string rule = AnniversaryRuleChinese(request, row);
+    text += IcsEventText({row.day.dayNumber,
+                          "anniversary-" + std::to_string(row.lunarYear) + "-" + key + "-" + Digest(summary) + kUidDomain,
+                          summary, kLunarPrefix + LunarDateText(row.day.date) + (rule.empty() ? "" : "\n" + rule),
+                          kCategory});
+  }
+  out << text << IcsCalendarEnd();
+}
+
+}  // namespace velmora
