@@ -120,8 +120,9 @@ click_tray() {
 }
 # Clicks the tray icon with the left button, once or twice.
 icon_click() {
-  local x y w
+  local X Y WIDTH HEIGHT SCREEN w
   w=$(window panel)
+  [ -n "$w" ] || return 1
   eval "$(xdotool getwindowgeometry --shell "$w")"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat "$1" --delay 100 1
 }
@@ -181,7 +182,7 @@ sleep 1
 check "  (hidden)" hidden
 check "a double click on the icon shows it" icon_click 2
 check "  (shown)" poll 5 shown
-check "the menu's 隐藏 hides it again" tray_menu h
+check "the menu's 隐藏 hides it again" tray_menu h hidden
 check "  (hidden)" poll 5 hidden
 check "a second start brings it back and ends with 0" timeout 10 "$velmora"
 check "  (shown)" poll 5 shown
