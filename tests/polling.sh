@@ -39,8 +39,8 @@ start_xvfb() {
       export DISPLAY=":$n"
       return 0
     fi
-    kill "$XVFB_PID" 2>/dev/null
-    wait "$XVFB_PID" 2>/dev/null
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
   done
   rm -f "$file"
   return 1
