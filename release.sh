@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the release into dist/, in a Windows build tree of its own
-# (build/dist) made afresh, so that nothing of an earlier build gets in:
+# Builds the release into dist/, in build trees of its own made afresh (a
+# Windows one, build/dist, and a Linux one, build/dist-linux), so that nothing
+# of an earlier build gets in:
 #   dist/Velmora-VERSION-win64.zip   Velmora.exe, velmora-cal.exe, README.txt, LICENSE.txt
 #   dist/Velmora-VERSION-setup.exe   the installer (per user, no administrator rights)
-#   dist/SHA256SUMS                  the SHA-256 sums of the two (sha256sum -c reads it)
+#   dist/velmora_VERSION_amd64.deb   the Debian package (Debian 12, Ubuntu 22.04 and later)
+#   dist/SHA256SUMS                  the SHA-256 sums of the three (sha256sum -c reads it)
 # VERSION is the one in CMakeLists.txt. The files are reproducible: the same
 # commit gives the same bytes in any folder. Their time is SOURCE_DATE_EPOCH
 # when it is set, else the time of the last commit. The release tests run in
@@ -12,17 +14,22 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/common.sh
 
-ensure_packages cmake make mingw-w64 googletest nsis python3
+ensure_packages cmake make mingw-w64 googletest nsis python3 "${NATIVE_PACKAGES[@]}" "${QT_PACKAGES[@]}" \
+  "${DEB_PACKAGES[@]}"
 if [ -n "$(git status --porcelain 2>/dev/null)" ]; then
   echo "== note: the working tree has changes that are not committed; this release is not the commit's"
 fi
-tree=$BUILD/dist
-rm -rf "$tree" dist
+tree=$BUILD/dist linux=$BUILD/dist-linux
+rm -rf "$tree" "$linux" dist
 cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=ON \
   -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" >/dev/null
 cmake --build "$tree" -j "$JOBS" --target checksums
+cmake -S . -B "$linux" -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=ON -DVELMORA_QT=ON >/dev/null
+cmake --build "$linux" -j "$JOBS" --target deb
 mkdir -p dist
-cp "$tree"/dist/Velmora-*-win64.zip "$tree"/dist/Velmora-*-setup.exe "$tree"/dist/SHA256SUMS dist/
-echo "== release (SOURCE_DATE_EPOCH $(cat "$tree"/installer/source-date-epoch)):"
+cp "$tree"/dist/Velmora-*-win64.zip "$tree"/dist/Velmora-*-setup.exe "$linux"/dist/velmora_*.deb dist/
+files=$(ls dist/Velmora-*-win64.zip dist/Velmora-*-setup.exe dist/velmora_*.deb | tr '\n' '|')
+cmake -DOUT=dist/SHA256SUMS "-DFILES=${files%|}" -P installer/sha256sums.cmake
+echo "== release (SOURCE_DATE_EPOCH $(cat "$tree"/source-date-epoch)):"
 ls -l dist
 cat dist/SHA256SUMS

@@ -1,5 +1,6 @@
 // velmora: the program entry on Linux (Qt 6). One copy runs per user: a
-// second start asks the running copy to show its window and ends with 0.
+// second start asks the running copy to show its window (handing on the
+// desktop's activation token, see showrequest.h) and ends with 0.
 #include <QApplication>
 #include <QDir>
 
@@ -36,7 +37,10 @@ int main(int argc, char** argv) {
   // 2. Another copy of this user runs: it is asked to show its window, and
   //    this start ends.
   velmora::app::SingleInstance instance(QString::fromStdString(dir.path));
-  switch (instance.Begin()) {
+  //    The desktop's activation token of this start (Wayland desktops set
+  //    XDG_ACTIVATION_TOKEN) goes with the request, so that the running copy
+  //    may bring its window to the front.
+  switch (instance.Begin(5000, qEnvironmentVariable("XDG_ACTIVATION_TOKEN").toStdString())) {
     case velmora::app::SingleInstance::Start::Second:
       return 0;
     case velmora::app::SingleInstance::Start::Failed:
@@ -57,7 +61,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velmora: %s\n", e.what());
     return 1;
   }
-  instance.OnShowRequest([] { forms::qt::ShowApplication(); });
+  instance.OnShowRequest([](const std::string& token) { forms::qt::ShowApplication(token); });
 
   // 4. The session's end: the icon leaves the notification area and the
   //    program ends with 0.

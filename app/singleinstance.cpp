@@ -11,14 +11,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/showrequest.h"
+
 namespace velmora::app {
-
-namespace {
-
-constexpr char kShowRequest[] = "show\n";
-constexpr char kShowAnswer[] = "shown\n";
-
-}  // namespace
 
 SingleInstance::SingleInstance(const QString& dir) : dir_(dir) {}
 
@@ -42,7 +37,7 @@ bool SingleInstance::TryLock() {
   return false;
 }
 
-SingleInstance::Start SingleInstance::Begin(int waitMs) {
+SingleInstance::Start SingleInstance::Begin(int waitMs, const std::string& activationToken) {
   QElapsedTimer waited;
   waited.start();
   QLocalSocket socket;
@@ -55,7 +50,7 @@ SingleInstance::Start SingleInstance::Begin(int waitMs) {
     if (!asked) {
       socket.connectToServer(SocketName());
       if (socket.waitForConnected(250)) {
-        socket.write(kShowRequest);
+        socket.write(QByteArray::fromStdString(ShowRequest(activationToken)));
         socket.flush();
         asked = true;
       } else {
@@ -64,7 +59,7 @@ SingleInstance::Start SingleInstance::Begin(int waitMs) {
     }
     if (asked) {
       if (socket.canReadLine() || socket.waitForReadyRead(250)) {
-        if (socket.canReadLine() && socket.readLine() == kShowAnswer) return Start::Second;
+        if (socket.canReadLine() && socket.readLine() == kShownAnswer) return Start::Second;
       }
       if (socket.state() != QLocalSocket::ConnectedState) asked = false;  // it went away
     } else {
@@ -92,9 +87,10 @@ void SingleInstance::Accept() {
     QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
     const auto read = [this, peer] {
       if (!peer->canReadLine()) return;
-      if (peer->readLine() == kShowRequest) {
-        if (onShow_) onShow_();
-        peer->write(kShowAnswer);
+      const QByteArray line = peer->readLine(kMaxActivationToken + 16);
+      if (const auto token = ParseShowRequest(line.toStdString())) {
+        if (onShow_) onShow_(*token);
+        peer->write(kShownAnswer);
       }
       peer->disconnectFromServer();
     };

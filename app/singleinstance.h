@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 namespace velmora::app {
 
@@ -30,10 +31,13 @@ class SingleInstance {
   // Takes the lock, or asks the copy that holds it. A holder that does not
   // answer within the wait keeps the request in its socket's queue and shows
   // itself when it runs again: the second start still ends.
-  Start Begin(int waitMs = 5000);
+  // activationToken: the desktop's token of this start, handed on with the
+  // request ("" for none).
+  Start Begin(int waitMs = 5000, const std::string& activationToken = {});
 
-  // The first copy: called when a second start asks it to show itself.
-  void OnShowRequest(std::function<void()> handler) { onShow_ = std::move(handler); }
+  // The first copy: called when a second start asks it to show itself, with
+  // the activation token that start handed on ("" for none).
+  void OnShowRequest(std::function<void(const std::string&)> handler) { onShow_ = std::move(handler); }
 
   const QString& Error() const { return error_; }
   QString SocketName() const { return dir_ + "/velmora.socket"; }
@@ -47,7 +51,7 @@ class SingleInstance {
   QString dir_;
   int lockFd_ = -1;
   QLocalServer server_;
-  std::function<void()> onShow_;
+  std::function<void(const std::string&)> onShow_;
   QString error_;
 };
 

@@ -23,11 +23,18 @@ ensure_packages() {
 # groff-base renders the manual pages in their test.
 NATIVE_PACKAGES=(g++ cmake make googletest libgtest-dev libbenchmark-dev python3-icalendar libcli11-dev
                  groff-base)
-# The native window (Qt 6) and its font; and what its end-to-end test drives it
-# with: a notification area (trayer), a session bus and AT-SPI for reading the
-# window as a screen reader does, xdotool, and the .desktop file's validator.
+# The native window (Qt 6) and its font; and what its end-to-end tests drive it
+# with: on X11 a notification area (trayer) and xdotool; under Wayland a
+# headless compositor (sway), a StatusNotifierItem host (waybar), wtype and Qt's
+# Wayland platform; a session bus and AT-SPI for reading the window as a
+# screen reader does, and the .desktop file's validator.
 QT_PACKAGES=(qt6-base-dev fonts-wqy-zenhei)
-QT_TEST_PACKAGES=(xvfb x11-utils xdotool trayer dbus at-spi2-core python3-pyatspi desktop-file-utils)
+QT_TEST_PACKAGES=(xvfb x11-utils xdotool trayer dbus at-spi2-core python3-pyatspi desktop-file-utils
+                  sway waybar wtype qt6-wayland)
+# The Debian package: dpkg-shlibdeps (dpkg-dev) and file for its dependencies;
+# its test's checkers: lintian, appstreamcli (appstream), desktop-file-validate.
+DEB_PACKAGES=(dpkg-dev file)
+DEB_TEST_PACKAGES=(lintian appstream desktop-file-utils)
 WINDOWS_PACKAGES=(python3 mingw-w64 wine wine64 fonts-wine xvfb fonts-wqy-zenhei imagemagick xdotool nsis unzip tmux
                   libcli11-dev)
 

@@ -106,6 +106,7 @@ class TrayIconPeer : public QObject, public TrayPeer {
   TTrayIcon& icon_;
   QSystemTrayIcon tray_;
   QPointer<QMenu> menu_;  // a child of the form's widget, which may go first
+  bool singleClickRestores_ = false;  // a StatusNotifierItem: one click shows the window
 };
 
 // ---------------------------------------------------------------------------

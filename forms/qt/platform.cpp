@@ -3,6 +3,7 @@
 // the application.
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QUrl>
 #include <QMessageBox>
@@ -72,6 +73,25 @@ QString ResourcePath(const std::string& name) { return QStringLiteral(":/forms/"
 // ---------------------------------------------------------------------------
 // The tray icon.
 
+namespace {
+
+// Whether this process's tray icon is a StatusNotifierItem (Qt's D-Bus tray,
+// which Qt takes when a host is registered as the first icon is made) rather
+// than an XEmbed icon. Qt's D-Bus tray gives each icon a session bus
+// connection of its own, named "org.kde.StatusNotifierItem-PID-N" (N counts
+// the icons from 1), and exports the item there at /StatusNotifierItem once
+// the icon is shown.
+bool IsStatusNotifierItem() {
+  const QString prefix = QStringLiteral("org.kde.StatusNotifierItem-%1-").arg(QCoreApplication::applicationPid());
+  for (int n = 1; n <= 8; ++n) {
+    const QDBusConnection bus(prefix + QString::number(n));
+    if (bus.isConnected() && bus.objectRegisteredAt(QStringLiteral("/StatusNotifierItem"))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 TrayIconPeer::TrayIconPeer(QtPlatform& platform, TTrayIcon& icon, QWidget* owner)
     : platform_(platform), icon_(icon), tray_(QIcon(ResourcePath(icon.IconResource))) {
   // The menu's parent is the form, so that it takes the form's font.
@@ -81,10 +101,17 @@ TrayIconPeer::TrayIconPeer(QtPlatform& platform, TTrayIcon& icon, QWidget* owner
   Rebuild();
   tray_.setContextMenu(menu_.data());
   QObject::connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-    if (r == QSystemTrayIcon::DoubleClick) Guarded([this] { icon_.Restore(); });
+    if (r == QSystemTrayIcon::DoubleClick || (r == QSystemTrayIcon::Trigger && singleClickRestores_))
+      Guarded([this] { icon_.Restore(); });
   });
   platform.AddTray(this);
   tray_.show();
+  // A StatusNotifierItem host (KDE Plasma, GNOME's AppIndicator extension,
+  // the panels of Wayland desktops) hands Qt a click on the icon as one
+  // activation, never as a double click: there that activation shows the
+  // window. An XEmbed notification area reports the double click, which
+  // alone shows it, as on Windows.
+  singleClickRestores_ = IsStatusNotifierItem();
 }
 
 TrayIconPeer::~TrayIconPeer() {
@@ -227,8 +254,15 @@ bool TrayIconShown(const TTrayIcon& icon) {
   return p && p->Shown();
 }
 
-void ShowApplication() {
-  if (TApplication* app = TApplication::Instance()) Guarded([app] { app->ShowRequested(); });
+void ShowApplication(const std::string& activationToken) {
+  TApplication* app = TApplication::Instance();
+  if (!app) return;
+  // Qt's Wayland platform hands XDG_ACTIVATION_TOKEN to the compositor when a
+  // window asks to be activated. Cleared afterwards: a token is good once,
+  // and programs started later (the mail link's opener) must not inherit it.
+  if (!activationToken.empty()) qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(activationToken));
+  Guarded([app] { app->ShowRequested(); });
+  qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
 void SetHighContrast(bool on) {

@@ -41,8 +41,10 @@ size_t BoundPeers();
 bool TrayIconShown(const TTrayIcon& icon);
 
 // Brings the application back as a second start asks it to: out of the tray
-// or out of the minimised state, in front, on the page it shows.
-void ShowApplication();
+// or out of the minimised state, in front, on the page it shows. Under
+// Wayland a window comes to the front only with the desktop's activation
+// token, which the second start hands on (empty when it had none).
+void ShowApplication(const std::string& activationToken = {});
 
 // The session ends (log-out, or the end signal): the tray icons leave the
 // notification area and the message loop ends, so that the program exits

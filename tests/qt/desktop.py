@@ -8,6 +8,12 @@
   desktop.py close WINDOW
       asks a window to close as a window manager's close box does: the
       WM_DELETE_WINDOW message of the ICCCM, sent with Xlib.
+  desktop.py sni PID activate | menu | click LABEL
+      does over D-Bus what a StatusNotifierItem host does with the tray icon
+      of process PID: a click on the icon (Activate), the menu's visible
+      items, one per line (AboutToShow, then GetLayout of
+      com.canonical.dbusmenu), or a click on the item whose label, without
+      its mnemonic, begins with LABEL (Event "clicked").
 """
 import ctypes
 import json
@@ -96,7 +102,54 @@ def close(window):
     return 0 if ok else 1
 
 
+def sni(pid, action, label=None):
+    from gi.repository import Gio, GLib
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+    def call(name, path, iface, method, args=None, reply=None):
+        return bus.call_sync(name, path, iface, method, args, reply and GLib.VariantType(reply),
+                             Gio.DBusCallFlags.NONE, 5000, None).unpack()
+
+    # The items the watcher knows, as "SERVICE/PATH" or "SERVICE"; ours is the
+    # one whose connection belongs to process PID.
+    items = call("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties",
+                 "Get", GLib.Variant("(ss)", ("org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems")))[0]
+    item = path = None
+    for entry in items:
+        service, slash, rest = entry.partition("/")
+        owner = call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                     "GetConnectionUnixProcessID", GLib.Variant("(s)", (service,)))[0]
+        if str(owner) == str(pid):
+            item, path = service, slash + rest if slash else "/StatusNotifierItem"
+    if item is None:
+        print("no StatusNotifierItem of process %s among %s" % (pid, items))
+        return 1
+    if action == "activate":
+        call(item, path, "org.kde.StatusNotifierItem", "Activate", GLib.Variant("(ii)", (0, 0)))
+        return 0
+    menu = "com.canonical.dbusmenu"
+    menu_path = call(item, path, "org.freedesktop.DBus.Properties", "Get",
+                     GLib.Variant("(ss)", ("org.kde.StatusNotifierItem", "Menu")))[0]
+    call(item, menu_path, menu, "AboutToShow", GLib.Variant("(i)", (0,)))
+    _, (_, _, children) = call(item, menu_path, menu, "GetLayout", GLib.Variant("(iias)", (0, -1, [])))
+    items = [(c[0], c[1].get("label", "").replace("_", "")) for c in children
+             if c[1].get("visible", True) and c[1].get("type") != "separator"]
+    if action == "menu":
+        for _, text in items:
+            print(text)
+        return 0
+    for ident, text in items:
+        if label and text.startswith(label):
+            call(item, menu_path, menu, "Event",
+                 GLib.Variant("(isvu)", (ident, "clicked", GLib.Variant("i", 0), 0)))
+            return 0
+    print("no item %s in %s" % (label, [t for _, t in items]))
+    return 1
+
+
 if __name__ == "__main__":
+    if len(sys.argv) >= 4 and sys.argv[1] == "sni":
+        sys.exit(sni(*sys.argv[2:5]))
     if len(sys.argv) >= 5 and sys.argv[1] == "page":
         sys.exit(page(*sys.argv[2:6]))
     if len(sys.argv) == 3 and sys.argv[1] == "close":

@@ -118,6 +118,14 @@ click_tray() {
   eval "$(xdotool getwindowgeometry --shell "$w")"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 3
 }
+# Clicks the tray icon with the left button, once or twice.
+icon_click() {
+  local X Y WIDTH HEIGHT SCREEN w
+  w=$(window panel)
+  [ -n "$w" ] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat "$1" --delay 100 1
+}
 # The menu: a window of the program's class, without a title (WM_NAME), wider
 # than the icon.
 menu_open() {
@@ -165,6 +173,16 @@ check "the menu's 显示 shows it again" tray_menu s shown
 check "  (shown, on its page)" poll 5 shown
 check "  (its page)" page_becomes 3 2023
 check "the menu's 隐藏 hides it" tray_menu h hidden
+check "  (hidden)" poll 5 hidden
+# An XEmbed notification area reports a double click: that alone shows the
+# window, as on Windows (a StatusNotifierItem host's single activation shows
+# it too: wayland.sh).
+check "one click on the icon leaves it hidden" icon_click 1
+sleep 1
+check "  (hidden)" hidden
+check "a double click on the icon shows it" icon_click 2
+check "  (shown)" poll 5 shown
+check "the menu's 隐藏 hides it again" tray_menu h hidden
 check "  (hidden)" poll 5 hidden
 check "a second start brings it back and ends with 0" timeout 10 "$velmora"
 check "  (shown)" poll 5 shown
