@@ -95,6 +95,13 @@ start_gui() {
   wineserver -k 2>/dev/null || true
   /usr/lib/wine/wineserver64 -p
   wine "$BUILD/windows/tests/keepalive.exe" >/dev/null 2>&1 &
+  # Waited for: the first Wine program starts the session's services and the
+  # desktop, and they keep its standard output. Were that a test's, ctest
+  # would wait for them to close it, for ever.
+  if ! poll 60 xdotool search --name '^Default - Wine desktop$'; then
+    echo "start_gui: Wine's desktop did not come up on $DISPLAY" >&2
+    return 1
+  fi
 }
 stop_gui() {
   wineserver -k 2>/dev/null || true
