@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <objbase.h>
-#include <shellapi.h>
 
 #include <memory>
 
@@ -58,10 +57,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   try {
     app = std::make_unique<forms::TApplication>(forms::win32::MakePlatform(instance));
     app->SetTitle(velmora::kAppTitle);
-    velmora::TfrmAbout::ShellOpen = [](const velmora::TfrmAbout& box, const char* verb,
-                                       const std::string& file, int show) {
-      ShellExecuteA(forms::win32::HandleOf(box), verb, file.c_str(), nullptr, nullptr, show);
-    };
     frmMain = app->CreateForm<velmora::TfrmMain>();
     frmAbout = app->CreateForm<velmora::TfrmAbout>();
     // The uninstaller asks a running copy to end as the exit command does;

@@ -5,6 +5,20 @@
 namespace forms {
 
 // ---------------------------------------------------------------------------
+// ControlPeer
+
+void ControlPeer::Update(Prop what) {
+  switch (what) {
+    case Prop::Text: return ShowText();
+    case Prop::Visible: return ShowVisible();
+    case Prop::Enabled: return ShowEnabled();
+    case Prop::Bounds: return Place();
+    case Prop::ItemIndex: return ShowItemIndex();
+    case Prop::Position: return ShowPosition();
+  }
+}
+
+// ---------------------------------------------------------------------------
 // TControl
 
 void TControl::SetParent(TWinControl* parent) {
@@ -55,6 +69,12 @@ const TFont& TControl::EffectiveFont() const {
   while (c->ParentFont && c->parent_) c = c->parent_;
   return c->Font;
 }
+
+TColor TLabel::ParentColor() const { return Parent()->Color; }
+
+TColor TImage::SurfaceColor() const { return Parent() ? Parent()->Color : Color; }
+
+TColor TSpeedButton::SurfaceColor() const { return Flat && Parent() ? Parent()->Color : clBtnFace; }
 
 // ---------------------------------------------------------------------------
 // TWinControl
@@ -136,6 +156,18 @@ void TUpDown::Changed(int position) {
   Click();
 }
 
+int TUpDown::NextPosition(int from, int delta) const {
+  const long long next = static_cast<long long>(from) + delta;  // no overflow at the int's ends
+  if (next > Max) return Wrap ? Min : Max;
+  if (next < Min) return Wrap ? Max : Min;
+  return static_cast<int>(next);
+}
+
+void TUpDown::Step(int delta) {
+  const int next = NextPosition(position_, delta);
+  if (Changing(next, delta > 0 ? updUp : updDown)) Changed(next);
+}
+
 // ---------------------------------------------------------------------------
 // TForm
 
@@ -152,6 +184,7 @@ TForm::~TForm() {
 
 void TForm::Show() {
   SetVisible(true);
+  Activated();
   if (TApplication* app = TApplication::Instance())
     if (app->GetPlatform()) app->GetPlatform()->BringToFront(*this);
 }
@@ -168,6 +201,55 @@ void TForm::Close() {
   }
 }
 
+void TForm::Activated() {
+  if (TApplication* app = TApplication::Instance()) app->FormActivated(this);
+}
+
+namespace {
+
+// The first visible, enabled button of the form with the flag.
+TButton* FindButton(const TWinControl& container, bool TButton::*flag) {
+  for (TControl* c : container.Controls()) {
+    if (!c->Visible() || !c->Enabled()) continue;
+    if (auto* button = dynamic_cast<TButton*>(c); button && button->*flag) return button;
+    if (auto* inner = dynamic_cast<TWinControl*>(c))
+      if (TButton* found = FindButton(*inner, flag)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TButton* TForm::CancelButton() const { return FindButton(*this, &TButton::Cancel); }
+TButton* TForm::DefaultButton() const { return FindButton(*this, &TButton::Default); }
+
+bool TForm::DialogKey(TKey key) {
+  TButton* target = nullptr;
+  if (key == keyEscape) target = CancelButton();
+  if (key == keyReturn) {
+    auto* focused = dynamic_cast<TButton*>(active_);
+    target = focused && focused->Visible() && focused->Enabled() && focused->Focused() ? focused : DefaultButton();
+  }
+  if (!target) return false;
+  target->Click();
+  return true;
+}
+
+TForm* TForm::PositionOwner() const {
+  TApplication* app = TApplication::Instance();
+  TForm* main = app ? app->MainForm() : nullptr;
+  return main && main != this && main->Visible() ? main : nullptr;
+}
+
+TPoint TForm::FirstPosition(int outerWidth, int outerHeight, const TRect& workArea,
+                            const std::optional<TRect>& ownerWindow) const {
+  if (Position == poDesignedPosition) return {Left(), Top()};
+  const TRect over = Position == poOwnerFormCenter && ownerWindow ? *ownerWindow : workArea;
+  const int x = over.left + (over.width - outerWidth) / 2;
+  const int y = over.top + (over.height - outerHeight) / 2;
+  return {std::max(workArea.left, x), std::max(workArea.top, y)};
+}
+
 void TForm::FocusMoved(TWinControl* to) {
   if (to == active_) return;
   TWinControl* from = active_;
@@ -179,6 +261,35 @@ TMenuItem* TPopupMenu::Find(const std::string& name) const {
   for (const auto& item : items_)
     if (item->Name == name) return item.get();
   return nullptr;
+}
+
+std::vector<TMenuItem*> TPopupMenu::VisibleItems() const {
+  std::vector<TMenuItem*> shown;
+  for (const auto& item : items_)
+    if (item->Visible) shown.push_back(item.get());
+  return shown;
+}
+
+// ---------------------------------------------------------------------------
+// Realising a form
+
+namespace {
+
+void RealizeTree(TControl& control, ControlPeer* parent, PeerFactory& factory) {
+  std::unique_ptr<ControlPeer> made = control.MakePeer(factory);
+  if (!made) throw Exception("no window for control " + control.Name);
+  ControlPeer* peer = made.get();
+  control.SetPeer(std::move(made));
+  peer->Create(parent);
+  if (auto* container = dynamic_cast<TWinControl*>(&control))
+    for (TControl* child : container->Controls()) RealizeTree(*child, peer, factory);
+}
+
+}  // namespace
+
+void RealizeForm(TForm& form, PeerFactory& factory) {
+  RealizeTree(form, nullptr, factory);
+  for (const auto& icon : form.TrayIcons()) icon->SetPeer(factory.Make(*icon, form));
 }
 
 // ---------------------------------------------------------------------------
@@ -224,7 +335,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
   const bool show = f.Visible();
   f.SetVisible(false);
   f.AlignTree();
-  if (platform_) platform_->Realize(f);
+  if (platform_) RealizeForm(f, platform_->Peers());
   if (f.OnCreate) f.OnCreate();
   if (show) f.Show();
 }
@@ -238,27 +349,79 @@ void TApplication::Terminate() {
   if (platform_) platform_->Terminate();
 }
 
+void TApplication::DestroyForm(TForm* form) {
+  if (!form || form == MainForm()) return;
+  if (lastActive_ == form) lastActive_ = nullptr;
+  hiddenByMinimize_.erase(std::remove(hiddenByMinimize_.begin(), hiddenByMinimize_.end(), form),
+                          hiddenByMinimize_.end());
+  forms_.erase(std::remove_if(forms_.begin(), forms_.end(), [form](const auto& f) { return f.get() == form; }),
+               forms_.end());
+}
+
 void TApplication::Minimize() {
-  if (platform_) platform_->MinimizeAppWindow();
-  if (!minimized_) {
-    hiddenByMinimize_.clear();
-    for (auto& f : forms_)
-      if (f->Visible()) hiddenByMinimize_.push_back(f.get());
+  const auto hideForms = [this] {
+    if (!minimized_) {
+      hiddenByMinimize_.clear();
+      for (auto& f : forms_)
+        if (f->Visible()) hiddenByMinimize_.push_back(f.get());
+    }
+    minimized_ = true;
+    for (TForm* f : hiddenByMinimize_) f->Hide();
+  };
+  if (platform_) {
+    platform_->HideApplication(hideForms);
+  } else {
+    hideForms();
   }
-  minimized_ = true;
-  for (TForm* f : hiddenByMinimize_) f->Hide();
-  if (platform_) platform_->HideAppWindow();
 }
 
 void TApplication::Restore() {
-  if (platform_) platform_->RestoreAppWindow();
-  if (minimized_) {
-    minimized_ = false;
-    if (hiddenByMinimize_.empty() && MainForm()) hiddenByMinimize_.push_back(MainForm());
-    for (TForm* f : hiddenByMinimize_) f->SetVisible(true);
-    hiddenByMinimize_.clear();
+  const auto showForms = [this] {
+    if (minimized_) {
+      minimized_ = false;
+      if (hiddenByMinimize_.empty() && MainForm()) hiddenByMinimize_.push_back(MainForm());
+      for (TForm* f : hiddenByMinimize_) f->SetVisible(true);
+      hiddenByMinimize_.clear();
+    }
+    if (MainForm()) MainForm()->Show();
+  };
+  if (platform_) {
+    platform_->ShowApplication(showForms);
+  } else {
+    showForms();
   }
-  if (MainForm()) MainForm()->Show();
+}
+
+TTrayIcon* TApplication::FirstTrayIcon() const {
+  for (const auto& f : forms_)
+    if (!f->TrayIcons().empty()) return f->TrayIcons().front().get();
+  return nullptr;
+}
+
+void TApplication::MinimizeCommand() {
+  if (TTrayIcon* icon = FirstTrayIcon()) {
+    icon->Minimize();
+  } else {
+    Minimize();
+  }
+}
+
+void TApplication::RestoreCommand() {
+  if (TTrayIcon* icon = FirstTrayIcon()) {
+    icon->Restore();
+  } else {
+    Restore();
+  }
+}
+
+void TApplication::ShowRequested() {
+  TForm* front = lastActive_;
+  RestoreCommand();
+  if (front && front != MainForm() && front->Visible()) front->Show();
+}
+
+void TApplication::OpenDocument(TForm& owner, const std::string& url) {
+  if (platform_) platform_->OpenDocument(owner, url);
 }
 
 void TApplication::ShowException(const std::exception& e) {

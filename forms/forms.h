@@ -4,9 +4,28 @@
 // Every control keeps its properties in plain members and raises its events
 // through std::function handler members. Without a platform (the native
 // tests) the objects work headless: setters only store, and tests call the
-// handlers. Once a platform has realised a form (forms/win32), each control
-// has a peer, the setters also update the real window, and window messages
-// become the events.
+// handlers. Once a platform has realised a form (forms/win32, forms/qt), each
+// control has a peer, the setters also update the real window, and the
+// toolkit's events become the control's events.
+//
+// Rules live here; the back ends only draw. Whatever both back ends must
+// decide the same way (the up-down's next position and its repeat, a form's
+// first position, the keys a form answers for its buttons, the entries a
+// popup menu shows, the commands of the tray, the order in which a form is
+// realised, and the colours a control is painted with, high contrast
+// included) is a function of this library; a back end turns the answer into
+// its toolkit's calls.
+//
+// Ownership, one chain, each link destroyed by the one above it:
+//   TApplication owns its forms (last created destroyed first) and then its
+//     Platform, which outlives every form;
+//   a TForm owns every part made with TForm::Make (controls, popup menus and
+//     their items, tray icons) and destroys them after its own peer;
+//   a control owns its peer (ControlPeer), a tray icon its TrayPeer;
+//   a peer owns its window or widget when it has no parent window; a child
+//     window goes with its parent's, and the peer is unbound from the
+//     platform's map when its window is destroyed, whichever goes first.
+// The platform only looks peers up by window; it owns none.
 //
 // Coordinates and font heights are logical pixels at 96 dpi; the platform
 // scales them to the display.
@@ -15,6 +34,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -29,21 +49,37 @@ class Exception : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Colours as 0x00BBGGRR; a value with the top byte 0xFF names a system colour
-// by its index (as the platform's GetSysColor numbers them).
+// Colours as 0x00BBGGRR; a value with the top byte 0xFF names a system
+// colour (SystemColor in the low byte), which each back end maps to its
+// desktop's colour of that role.
 using TColor = uint32_t;
+enum class SystemColor : uint8_t {
+  WindowText,       // text on a window background
+  Window,           // the background of text fields and windows' contents
+  ButtonFace,       // the face of buttons and dialogs
+  ButtonText,       // text on a button face
+  ButtonShadow,     // the dark edge of a bevel
+  ButtonHighlight,  // the light edge of a bevel
+  InfoBackground,   // the background of tooltips and hints
+};
+constexpr int kSystemColorCount = 7;
+constexpr TColor SysColor(SystemColor s) { return 0xFF000000u | static_cast<uint8_t>(s); }
+constexpr bool IsSystemColor(TColor c) { return (c >> 24) == 0xFF; }
+constexpr SystemColor SystemColorOf(TColor c) { return static_cast<SystemColor>(c & 0xFF); }
+
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clRed = 0x0000FF;
 constexpr TColor clGreen = 0x008000;
 constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clWindowText = 0xFF000008;
-constexpr TColor clBtnFace = 0xFF00000F;
-constexpr TColor clInfoBk = 0xFF000018;
-constexpr TColor clWindow = 0xFF000005;
-constexpr TColor clBtnText = 0xFF000012;
-constexpr bool IsSystemColor(TColor c) { return (c >> 24) == 0xFF; }
+constexpr TColor clWindowText = SysColor(SystemColor::WindowText);
+constexpr TColor clWindow = SysColor(SystemColor::Window);
+constexpr TColor clBtnFace = SysColor(SystemColor::ButtonFace);
+constexpr TColor clBtnText = SysColor(SystemColor::ButtonText);
+constexpr TColor clBtnShadow = SysColor(SystemColor::ButtonShadow);
+constexpr TColor clBtnHighlight = SysColor(SystemColor::ButtonHighlight);
+constexpr TColor clInfoBk = SysColor(SystemColor::InfoBackground);
 
 // The colours of a text and the surface under it, as they are drawn. With the
 // system's high contrast on, the colours the forms chose (a blue on silver,
@@ -60,6 +96,9 @@ constexpr TColorPair DrawingColors(TColor text, TColor back, bool highContrast) 
   if (back == clBtnFace) return {clBtnText, clBtnFace};
   return {clWindowText, clWindow};
 }
+// The two edges of a raised bevel (a lowered one swaps them); system colours
+// in either contrast.
+constexpr TColorPair kBevelRaised{clBtnHighlight, clBtnShadow};
 
 // The application names its typeface: the library has no default face.
 struct TFont {
@@ -70,13 +109,27 @@ struct TFont {
   bool Underline = false;
 };
 
-// Virtual-key codes as OnKeyDown reports them.
-constexpr uint16_t vkReturn = 13;
-constexpr uint16_t vkUp = 38;
-constexpr uint16_t vkDown = 40;
-
-// Show commands for an opened document or program window.
-constexpr int swShow = 5;
+// Keys as OnKeyDown reports them: codes of this library. Digits and letters
+// carry their ASCII codes ('0'..'9', 'A'..'Z'); the named keys lie above 0xFF.
+// keyNone: no key, or a key consumed by a handler.
+enum TKey : uint16_t {
+  keyNone = 0,
+  keyReturn = 0x100,
+  keyEscape,
+  keyTab,
+  keyBackspace,
+  keyDelete,
+  keyLeft,
+  keyRight,
+  keyUp,
+  keyDown,
+  keyHome,
+  keyEnd,
+  keyPageUp,
+  keyPageDown,
+};
+constexpr TKey kNamedKeys[] = {keyReturn, keyEscape, keyTab,  keyBackspace, keyDelete, keyLeft,    keyRight,
+                               keyUp,     keyDown,   keyHome, keyEnd,       keyPageUp, keyPageDown};
 
 enum TAlign { alNone, alTop, alClient };
 enum TBevelCut { bvNone, bvLowered, bvRaised };
@@ -84,6 +137,13 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TUpDownDirection { updNone, updUp, updDown };
 enum TCursor { crDefault, crHandPoint };
 enum TPosition { poDesignedPosition, poDesktopCenter, poOwnerFormCenter };
+
+struct TRect {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+struct TPoint {
+  int x = 0, y = 0;
+};
 
 class TControl;
 class TWinControl;
@@ -99,12 +159,26 @@ enum class Prop { Text, Visible, Enabled, Bounds, ItemIndex, Position };
 class ControlPeer {
  public:
   virtual ~ControlPeer() = default;
-  virtual void Update(Prop what) = 0;
+  // Makes the window inside the parent's (parent: the peer of the control's
+  // parent; null for a form's top-level window).
+  virtual void Create(ControlPeer* parent) = 0;
+  // A property changed: the window shows it, through the call for that
+  // property below.
+  void Update(Prop what);
   virtual void SetFocus() = 0;
   virtual bool Focused() const = 0;
   // Many changes to the children, painted once at the end.
   virtual void BeginUpdate() {}
   virtual void EndUpdate() {}
+
+ protected:
+  virtual void ShowText() = 0;
+  virtual void ShowVisible() = 0;
+  virtual void ShowEnabled() = 0;
+  virtual void Place() = 0;  // the bounds
+  // The kinds that have them.
+  virtual void ShowItemIndex() {}
+  virtual void ShowPosition() {}
 };
 
 class TPanel;
@@ -115,6 +189,7 @@ class TEdit;
 class TComboBox;
 class TUpDown;
 class TImage;
+class TrayPeer;
 
 // The platform's maker of peers, one method for each kind of control. A
 // control calls the method of its own kind (TControl::MakePeer), so a back
@@ -131,7 +206,14 @@ class PeerFactory {
   virtual std::unique_ptr<ControlPeer> Make(TComboBox& combo) = 0;
   virtual std::unique_ptr<ControlPeer> Make(TUpDown& upDown) = 0;
   virtual std::unique_ptr<ControlPeer> Make(TImage& image) = 0;
+  // The notification-area icon of a form, after the form's windows.
+  virtual std::unique_ptr<TrayPeer> Make(TTrayIcon& icon, TForm& form) = 0;
 };
+
+// Realising a form: its peer first, then each child's, depth first in the
+// order of creation (a parent's window exists before its children's), then
+// its tray icons. The one order for every back end.
+void RealizeForm(TForm& form, PeerFactory& factory);
 
 // ---------------------------------------------------------------------------
 // Controls.
@@ -186,6 +268,13 @@ class TControl {
   void SetPeer(std::unique_ptr<ControlPeer> peer) { peer_ = std::move(peer); }
   // The font in force: its own, or its parent's when ParentFont is set.
   const TFont& EffectiveFont() const;
+  // The colour of the surface the control is drawn on: its own Color; the
+  // kinds that show their parent through them override it.
+  virtual TColor SurfaceColor() const { return Color; }
+  // The text and surface colours the control is painted with.
+  TColorPair DrawColors(bool highContrast) const {
+    return DrawingColors(EffectiveFont().Color, SurfaceColor(), highContrast);
+  }
 
  protected:
   void Changed(Prop what) {
@@ -256,6 +345,12 @@ class TLabel : public TControl {
   bool Transparent = false;
   bool WordWrap = false;
   bool VerticalCentre = false;  // layout: centred vertically, else at the bottom
+  TColor SurfaceColor() const override {
+    return Transparent && Parent() ? ParentColor() : Color;
+  }
+
+ private:
+  TColor ParentColor() const;
 };
 
 // A button that never takes the keyboard focus; drawn flat or raised.
@@ -264,6 +359,8 @@ class TSpeedButton : public TControl {
   using TControl::TControl;
   std::unique_ptr<ControlPeer> MakePeer(PeerFactory& f) override { return f.Make(*this); }
   bool Flat = false;
+  // Flat: on its parent's colour; raised: a button face.
+  TColor SurfaceColor() const override;
 };
 
 class TButton : public TWinControl {
@@ -272,6 +369,8 @@ class TButton : public TWinControl {
   std::unique_ptr<ControlPeer> MakePeer(PeerFactory& f) override { return f.Make(*this); }
   // Esc anywhere in the form clicks the button.
   bool Cancel = false;
+  // Enter clicks the button when no other button has the focus.
+  bool Default = false;
 };
 
 class TEdit : public TWinControl {
@@ -282,8 +381,10 @@ class TEdit : public TWinControl {
   void SetText(const std::string& text) { SetCaption(text); }
   // The most characters a user can type; 0 for no limit.
   int MaxLength = 0;
-  // A key goes down; setting the key to 0 consumes it.
-  std::function<void(uint16_t& key)> OnKeyDown;
+  // A key goes down; setting the key to keyNone consumes it.
+  std::function<void(TKey& key)> OnKeyDown;
+  // The text field: the window colour.
+  TColor SurfaceColor() const override { return clWindow; }
 
   // The platform reports text that the user typed.
   void TextTyped(const std::string& text) { text_ = text; }
@@ -296,6 +397,7 @@ class TComboBox : public TWinControl {
   std::vector<std::string> Items;
   int DropDownCount = 8;
   int ItemIndex() const { return itemIndex_; }
+  TColor SurfaceColor() const override { return clWindow; }
   // Selects an item (-1 for none) without raising OnClick, as a user's
   // choice does.
   void SetItemIndex(int index);
@@ -327,6 +429,21 @@ class TUpDown : public TWinControl {
   // The platform reports the new position after the change; raises OnClick.
   void Changed(int position);
 
+  // The position a step of delta from `from` proposes: past Max it wraps to
+  // Min with Wrap set, else stops at Max; below Min likewise.
+  int NextPosition(int from, int delta) const;
+  // One step as a click on an arrow or an arrow key makes it, for a toolkit
+  // without an up-down control of its own: asks OnChangingEx with the next
+  // position and, if allowed, moves there and raises OnClick.
+  void Step(int delta);
+  // Holding an arrow down repeats the step: the first repeat after
+  // kRepeatDelayMs, then one every kRepeatIntervalMs, each of
+  // RepeatStep(time held) positions (the system up-down's default
+  // acceleration: 1, after 2 s 5, after 5 s 20).
+  static constexpr int kRepeatDelayMs = 500;
+  static constexpr int kRepeatIntervalMs = 50;
+  static int RepeatStep(int heldMs) { return heldMs < 2000 ? 1 : heldMs < 5000 ? 5 : 20; }
+
  private:
   int position_ = 0;
 };
@@ -339,6 +456,7 @@ class TImage : public TControl {
   std::string ResourceName;  // an RCDATA (JPEG) or BITMAP resource
   bool Center = false;
   bool Transparent = false;
+  TColor SurfaceColor() const override;
 };
 
 // ---------------------------------------------------------------------------
@@ -369,6 +487,27 @@ class TForm : public TWinControl {
   // The control that has (or last had) the focus within the form.
   TWinControl* ActiveControl() const { return active_; }
   void FocusMoved(TWinControl* to);
+  // The platform reports that the form's window became the active one.
+  void Activated();
+
+  // The keys a form answers for its buttons, wherever the focus is in it:
+  // Esc clicks the cancel button; Enter clicks the button that has the
+  // focus, else the default button. Only visible and enabled buttons count.
+  // Returns whether the key was used.
+  bool DialogKey(TKey key);
+  TButton* CancelButton() const;
+  TButton* DefaultButton() const;
+
+  // The form the window is placed over with poOwnerFormCenter: the main
+  // form, while it is another form and visible; else null.
+  TForm* PositionOwner() const;
+  // Where the form's window (of outer size `outer`) first appears: at
+  // (Left, Top) for poDesignedPosition; centred on the owner's window
+  // (PositionOwner) for poOwnerFormCenter, or on the work area when there is
+  // none and for poDesktopCenter. A centred window is kept from starting
+  // left of or above the work area, so that its caption can be reached.
+  TPoint FirstPosition(int outerWidth, int outerHeight, const TRect& workArea,
+                       const std::optional<TRect>& ownerWindow) const;
 
   // Creates a part of the form, owned by it, and returns it: a control in its
   // parent, a popup menu or tray icon of the form, or an item at the end of
@@ -411,6 +550,7 @@ class TMenuItem {
   explicit TMenuItem(std::string name) : Name(std::move(name)) {}
   const std::string Name;
   std::string Caption;  // "-" is a separator
+  bool IsSeparator() const { return Caption == "-"; }
   bool Visible = true;
   std::function<void()> OnClick;
   void Click() {
@@ -424,6 +564,9 @@ class TPopupMenu {
   const std::string Name;
   const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return items_; }
   TMenuItem* Find(const std::string& name) const;
+  // What the menu shows when it opens: its visible items in order (a
+  // separator is an item with IsSeparator).
+  std::vector<TMenuItem*> VisibleItems() const;
 
  private:
   friend class TForm;
@@ -465,16 +608,21 @@ class Platform {
  public:
   virtual ~Platform() = default;
   virtual void SetTitle(const std::string& title) = 0;
-  virtual void Realize(TForm& form) = 0;  // makes the windows of a form
-  virtual void Run() = 0;                 // the message loop
-  virtual void Terminate() = 0;           // ends the message loop
-  // Hiding to the tray: the application window is minimised before the forms
-  // hide and then hidden itself, which removes its taskbar button.
-  virtual void MinimizeAppWindow() = 0;
-  virtual void HideAppWindow() = 0;
-  virtual void RestoreAppWindow() = 0;
+  // The maker of the peers of a form's controls and tray icons.
+  virtual PeerFactory& Peers() = 0;
+  virtual void Run() = 0;        // the message loop
+  virtual void Terminate() = 0;  // ends the message loop
+  // Hiding to the tray and coming back: hideForms and showForms do the
+  // forms' part; the platform adds what its toolkit needs around them (the
+  // Win32 application window carries the taskbar button).
+  virtual void HideApplication(const std::function<void()>& hideForms) = 0;
+  virtual void ShowApplication(const std::function<void()>& showForms) = 0;
   virtual void ShowException(const std::string& message) = 0;
   virtual void BringToFront(TForm& form) = 0;
+  // Hands a document or link (a "mailto:" link, say) to the desktop, which
+  // opens it with the user's program for it; the form is the owner of any
+  // window that opens. Failures are silent.
+  virtual void OpenDocument(TForm& form, const std::string& url) = 0;
 };
 
 class TApplication {
@@ -501,6 +649,8 @@ class TApplication {
   }
   TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
   const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms_; }
+  // Destroys a form (not the main form) and its windows.
+  void DestroyForm(TForm* form);
 
   // Runs the message loop until Terminate (headless: returns at once).
   void Run();
@@ -513,6 +663,20 @@ class TApplication {
   void Minimize();
   void Restore();
   bool Minimized() const { return minimized_; }
+  // The minimise and restore commands given to the application (its
+  // taskbar button, the system menu): through the first tray icon when a
+  // form has one, so that the icon's events run; else Minimize or Restore.
+  void MinimizeCommand();
+  void RestoreCommand();
+  // A second start asks the application to show itself: restored as by the
+  // restore command, and the form the user had last active (the about box,
+  // when it was in front of the main form) brought to the front.
+  void ShowRequested();
+  // The form whose window was active last, while it lives; or null.
+  TForm* LastActiveForm() const { return lastActive_; }
+  void FormActivated(TForm* form) { lastActive_ = form; }
+  // Hands a document or link to the desktop (Platform::OpenDocument).
+  void OpenDocument(TForm& owner, const std::string& url);
 
   // The standard display of an exception: a message box with its message.
   void ShowException(const std::exception& e);
@@ -521,6 +685,7 @@ class TApplication {
 
  private:
   void Adopt(std::unique_ptr<TForm> form);
+  TTrayIcon* FirstTrayIcon() const;
 
   std::unique_ptr<Platform> platform_;
   std::string title_;
@@ -528,6 +693,7 @@ class TApplication {
   bool terminated_ = false;
   bool minimized_ = false;
   std::vector<TForm*> hiddenByMinimize_;
+  TForm* lastActive_ = nullptr;
 };
 
 // Guarded: runs an event handler for a back end: an exception must not unwind

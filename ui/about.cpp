@@ -7,8 +7,6 @@ namespace velmora {
 
 TfrmAbout* frmAbout = nullptr;
 
-std::function<void(const TfrmAbout&, const char*, const std::string&, int)> TfrmAbout::ShellOpen;
-
 TfrmAbout::TfrmAbout() : TForm("frmAbout") {
   using namespace forms;
   SetCaption(kAboutCaption);
@@ -68,7 +66,7 @@ TfrmAbout::TfrmAbout() : TForm("frmAbout") {
 }
 
 void TfrmAbout::lblAuthorClick() {
-  if (ShellOpen) ShellOpen(*this, "open", lblAuthor->Hint, forms::swShow);
+  if (forms::TApplication* app = forms::TApplication::Instance()) app->OpenDocument(*this, lblAuthor->Hint);
 }
 
 void TfrmAbout::Button1Click() { Close(); }

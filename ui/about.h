@@ -2,9 +2,6 @@
 // button. Not modal; it is created once, hidden, and shown again on request.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "forms/forms.h"
 
 namespace velmora {
@@ -22,17 +19,11 @@ class TfrmAbout : public forms::TForm {
   forms::TLabel* Label2;
   forms::TButton* Button1;
 
-  // Hands lblAuthor's hint to the shell's "open" verb.
+  // Hands lblAuthor's hint (a "mailto:" link) to the desktop, the box as the
+  // owner: on Windows the shell's "open" verb.
   void lblAuthorClick();
   // Hides the box.
   void Button1Click();
-
-  // The shell call: ShellExecuteA(owner, verb, file, parameters, directory,
-  // show command) with the about box's window as the owner. The program sets
-  // it to the real call; tests observe it.
-  static std::function<void(const TfrmAbout& box, const char* verb, const std::string& file,
-                            int showCommand)>
-      ShellOpen;
 };
 
 extern TfrmAbout* frmAbout;

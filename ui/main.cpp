@@ -66,7 +66,7 @@ TfrmMain::TfrmMain() : TForm("frmMain") {
   edYear->ParentFont = false;
   edYear->Font = UiFont(clBlack);
   edYear->OnExit = [this] { edYearExit(); };
-  edYear->OnKeyDown = [this](uint16_t& key) { edYearKeyDown(key); };
+  edYear->OnKeyDown = [this](TKey& key) { edYearKeyDown(key); };
 
   udYear = Make<TUpDown>(panCal, "udYear");
   udYear->SetBounds(132, 36, 16, 20);
@@ -208,23 +208,23 @@ void TfrmMain::edYearExit() {
   ShowMonth();
 }
 
-void TfrmMain::edYearKeyDown(uint16_t& key) {
-  using forms::vkDown, forms::vkReturn, forms::vkUp;
-  if (key == vkReturn) {
+void TfrmMain::edYearKeyDown(forms::TKey& key) {
+  using forms::keyDown, forms::keyReturn, forms::keyUp;
+  if (key == keyReturn) {
     cboMonth->SetFocus();
-    key = 0;
+    key = forms::keyNone;
     return;
   }
   int step = 0;
-  if (key == vkUp && udYear->Position() < kLastYear) step = 1;
-  if (key == vkDown && udYear->Position() > kFirstYear) step = -1;
+  if (key == keyUp && udYear->Position() < kLastYear) step = 1;
+  if (key == keyDown && udYear->Position() > kFirstYear) step = -1;
   if (step == 0) return;
   udYear->SetPosition(udYear->Position() + step);
   FYear = udYear->Position();
   edYear->SetText(std::to_string(FYear));
   LoadYear(FYear);
   ShowMonth();
-  key = 0;
+  key = forms::keyNone;
 }
 
 void TfrmMain::udYearChangingEx(bool& /*allowChange*/, int newValue,

@@ -53,7 +53,7 @@ class TfrmMain : public forms::TForm {
   void FormCreate();
   void cboMonthClick();
   void edYearExit();
-  void edYearKeyDown(uint16_t& key);
+  void edYearKeyDown(forms::TKey& key);
   void udYearChangingEx(bool& allowChange, int newValue, forms::TUpDownDirection direction);
   void udYearClick();
   void FormCloseQuery(bool& canClose);

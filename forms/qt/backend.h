@@ -1,10 +1,12 @@
 // The parts of the Qt back end and how they meet; not for the application
 // (qt.h is its interface).
 //
-// The platform object owns the state: the realised controls' peers by their
-// widgets and the tray icons. Each peer owns its widget while it has no
-// parent widget; a child widget goes with its parent (Qt deletes children
-// with their parent), which the peer sees through a QPointer.
+// Ownership follows forms/forms.h: each control owns its peer, and a peer
+// owns its widget while the widget has no parent widget (a form's); a child
+// widget goes with its parent (Qt deletes children with their parent). The
+// platform maps widgets to peers without owning them: a peer is unbound when
+// its widget is destroyed (QObject::destroyed) or when the peer goes,
+// whichever comes first, so the map never holds a dead widget.
 #pragma once
 
 #include <QColor>
@@ -29,9 +31,6 @@ class QtPlatform;
 
 inline QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// A colour: 0x00BBGGRR, or a system colour by its Windows index, taken from
-// the desktop's palette (so that a high-contrast theme is followed).
-QColor ColorOf(TColor c);
 // The font of a control, its face resolved (ResolvedFace), its height in
 // logical pixels; Qt scales logical pixels by the screen's factor.
 QFont FontOf(const TFont& f);
@@ -48,11 +47,13 @@ class QtPeer : public ControlPeer {
   QtPeer(QtPlatform& platform, TControl& control, TWinControl* container);
   ~QtPeer() override;
 
-  // Makes the widget in parent (null for a form) and gives it the control's
-  // properties.
-  void Create(QWidget* parent);
+  // Makes the widget in the parent peer's widget (null for a form) and gives
+  // it the control's properties.
+  void Create(ControlPeer* parent) override;
+  // Sets the widget's colours from the control's (TControl::DrawColors),
+  // again whenever the desktop's palette changes.
+  virtual void ApplyColors() {}
 
-  void Update(Prop what) override;
   void SetFocus() override;
   bool Focused() const override;
   // Inside an update the container does not paint; its end paints once.
@@ -72,7 +73,10 @@ class QtPeer : public ControlPeer {
   virtual QWidget* MakeWidget(QWidget* parent) = 0;
   // The caption shown by the kind's widget, and read by a screen reader.
   virtual void ApplyText();
-  virtual void Place();
+  void ShowText() override;
+  void ShowVisible() override;
+  void ShowEnabled() override;
+  void Place() override;
 
   QtPlatform& platform_;
   TControl& control_;
@@ -113,14 +117,23 @@ class QtPlatform : public forms::Platform, public QObject, private PeerFactory {
   ~QtPlatform() override;
 
   void SetTitle(const std::string& title) override { title_ = title; }
-  void Realize(TForm& form) override;
+  PeerFactory& Peers() override { return *this; }
   void Run() override;
   void Terminate() override;
-  void MinimizeAppWindow() override {}
-  void HideAppWindow() override {}
-  void RestoreAppWindow() override {}
+  // No window of the application's own: the forms alone.
+  void HideApplication(const std::function<void()>& hideForms) override { hideForms(); }
+  void ShowApplication(const std::function<void()>& showForms) override { showForms(); }
   void ShowException(const std::string& message) override;
   void BringToFront(TForm& form) override;
+  void OpenDocument(TForm& form, const std::string& url) override;
+
+  // The colours a control is painted with, in the contrast in force.
+  TColorPair ColorsOf(const TControl& c) const { return c.DrawColors(highContrast_); }
+  bool HighContrast() const { return highContrast_; }
+  void SetHighContrast(bool on);
+  // The desktop's palette changed: every widget takes its colours again.
+  void PaletteChanged();
+  size_t BoundPeers() const { return peers_.size(); }
 
   void Bind(QWidget* w, QtPeer* peer) { peers_[w] = peer; }
   void Unbind(QWidget* w) { peers_.erase(w); }
@@ -136,10 +149,11 @@ class QtPlatform : public forms::Platform, public QObject, private PeerFactory {
   bool HasTray() const { return !trays_.empty(); }
   void EndSession();
   bool SessionEnding() const { return sessionEnding_; }
-  void ShowApplication();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void RealizeTree(TControl& control, QWidget* parent);
   std::unique_ptr<ControlPeer> Make(TForm& form) override;
   std::unique_ptr<ControlPeer> Make(TPanel& panel) override;
   std::unique_ptr<ControlPeer> Make(TLabel& label) override;
@@ -149,11 +163,13 @@ class QtPlatform : public forms::Platform, public QObject, private PeerFactory {
   std::unique_ptr<ControlPeer> Make(TComboBox& combo) override;
   std::unique_ptr<ControlPeer> Make(TUpDown& upDown) override;
   std::unique_ptr<ControlPeer> Make(TImage& image) override;
+  std::unique_ptr<TrayPeer> Make(TTrayIcon& icon, TForm& form) override;
 
   std::string title_;
   std::unordered_map<QWidget*, QtPeer*> peers_;
   std::vector<TrayIconPeer*> trays_;
   bool sessionEnding_ = false;
+  bool highContrast_ = false;
 };
 
 QtPlatform* Current();

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimer>
+#include <QElapsedTimer>
 
 #include "forms/qt/backend.h"
 
@@ -33,18 +35,19 @@ void Frame(QPainter& p, QRect& r, const QColor& topLeft, const QColor& bottomRig
 }
 
 void Bevel(QPainter& p, QRect& r, TBevelCut cut) {
-  const QColor shadow = ColorOf(0xFF000010), highlight = ColorOf(0xFF000014);
+  const QColor highlight = ColorOf(kBevelRaised.text), shadow = ColorOf(kBevelRaised.back);
   if (cut == bvLowered) Frame(p, r, shadow, highlight);
   if (cut == bvRaised) Frame(p, r, highlight, shadow);
 }
 
 // A palette whose text and background are the control's in every state
-// (a control in a disabled panel keeps its colours, as on Windows).
-QPalette PaletteOf(const QWidget* w, TColor text, TColor back) {
-  QPalette pal = w->palette();
+// (a control in a disabled panel keeps its colours, as on Windows), on the
+// application's palette as it is now.
+QPalette PaletteOf(TColorPair colors) {
+  QPalette pal = QApplication::palette();
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    pal.setColor(role, ColorOf(text));
-  pal.setColor(QPalette::Window, ColorOf(back));
+    pal.setColor(role, ColorOf(colors.text));
+  pal.setColor(QPalette::Window, ColorOf(colors.back));
   return pal;
 }
 
@@ -58,6 +61,9 @@ class FormWidget : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // The keys no control took: the form's keys for its buttons.
+  void keyPressEvent(QKeyEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   FormPeer& peer_;
@@ -67,8 +73,8 @@ class FormPeer : public QtPeer {
  public:
   FormPeer(QtPlatform& platform, TForm& form) : QtPeer(platform, form, &form), form_(form) {}
 
-  void Update(Prop what) override {
-    if (what != Prop::Visible || !widget_) return QtPeer::Update(what);
+  void ShowVisible() override {
+    if (!widget_) return;
     if (!form_.Visible()) {
       widget_->hide();
       return;
@@ -91,6 +97,19 @@ class FormPeer : public QtPeer {
     }
     Guarded([&] { form_.Close(); });
   }
+  void KeyPressed(QKeyEvent* e) {
+    bool used = false;
+    Guarded([&] { used = form_.DialogKey(KeyFromQt(e->key())); });
+    if (used) {
+      e->accept();
+    } else {
+      e->ignore();
+    }
+  }
+  void Activated() {
+    Guarded([&] { form_.Activated(); });
+  }
+  void ApplyColors() override { widget_->setPalette(PaletteOf(platform_.ColorsOf(form_))); }
 
  protected:
   QWidget* MakeWidget(QWidget*) override {
@@ -98,31 +117,30 @@ class FormPeer : public QtPeer {
     w->setAttribute(Qt::WA_QuitOnClose, false);
     w->setWindowIcon(QIcon(ResourcePath(form_.IconResource)));
     w->setAutoFillBackground(true);
-    w->setPalette(PaletteOf(w, form_.Font.Color, form_.Color));
     return w;
   }
   void ApplyText() override {
     widget_->setWindowTitle(Q(form_.Caption()));
     QtPeer::ApplyText();
   }
-  void Place() override { widget_->setFixedSize(form_.ClientWidth(), form_.ClientHeight()); }
+  void Place() override {
+    if (widget_) widget_->setFixedSize(form_.ClientWidth(), form_.ClientHeight());
+  }
 
  private:
-  // The first showing: centred on the desktop, or over the main form.
+  // The first showing, where the library's rule places it
+  // (TForm::FirstPosition).
   void PlaceOnScreen() {
     placed_ = true;
-    QRect over;
-    TApplication* app = TApplication::Instance();
-    QWidget* owner = app && app->MainForm() ? WidgetOf(*app->MainForm()) : nullptr;
-    if (form_.Position == poOwnerFormCenter && owner && owner != widget_ && owner->isVisible()) {
-      over = owner->frameGeometry();
-    } else if (form_.Position != poDesignedPosition && QGuiApplication::primaryScreen()) {
-      over = QGuiApplication::primaryScreen()->availableGeometry();
-    } else {
-      widget_->move(form_.Left(), form_.Top());
-      return;
-    }
-    widget_->move(over.center() - QPoint(form_.ClientWidth() / 2, form_.ClientHeight() / 2));
+    const auto rectOf = [](const QRect& r) { return TRect{r.x(), r.y(), r.width(), r.height()}; };
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const TRect area = screen ? rectOf(screen->availableGeometry()) : TRect{};
+    std::optional<TRect> ownerWindow;
+    if (const TForm* owner = form_.PositionOwner())
+      if (QWidget* w = WidgetOf(*owner); w && w->isVisible()) ownerWindow = rectOf(w->frameGeometry());
+    const QSize outer = widget_->frameGeometry().size();
+    const TPoint at = form_.FirstPosition(outer.width(), outer.height(), area, ownerWindow);
+    widget_->move(at.x, at.y);
   }
 
   TForm& form_;
@@ -130,6 +148,11 @@ class FormPeer : public QtPeer {
 };
 
 void FormWidget::closeEvent(QCloseEvent* e) { peer_.Closing(e); }
+void FormWidget::keyPressEvent(QKeyEvent* e) { peer_.KeyPressed(e); }
+void FormWidget::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) peer_.Activated();
+  QWidget::changeEvent(e);
+}
 
 // --- Panels --------------------------------------------------------------------
 
@@ -143,7 +166,7 @@ class PanelWidget : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     QRect r = rect();
-    p.fillRect(r, ColorOf(panel_.Color));
+    p.fillRect(r, ColorOf(Current()->ColorsOf(panel_).back));
     Bevel(p, r, panel_.BevelOuter);
     Bevel(p, r, panel_.BevelInner);
   }
@@ -199,9 +222,9 @@ class LabelPeer : public QtPeer {
     if (label_.Alignment == taRightJustify) h = Qt::AlignRight;
     w->setAlignment(h | (label_.VerticalCentre ? Qt::AlignVCenter : Qt::AlignTop));
     w->setAutoFillBackground(!label_.Transparent);
-    w->setPalette(PaletteOf(w, label_.EffectiveFont().Color, label_.Color));
     return w;
   }
+  void ApplyColors() override { widget_->setPalette(PaletteOf(platform_.ColorsOf(label_))); }
   void ApplyText() override {
     static_cast<QLabel*>(widget_.data())->setText(Q(label_.Caption()));
     QtPeer::ApplyText();
@@ -231,7 +254,7 @@ class ImagePeer : public QtPeer {
     return w;
   }
   void Place() override {
-    if (image_.Center || size_.isEmpty()) return QtPeer::Place();
+    if (!widget_ || image_.Center || size_.isEmpty()) return QtPeer::Place();
     // Shown at the picture's own size.
     widget_->setGeometry(image_.Left(), image_.Top(), size_.width(), size_.height());
   }
@@ -256,13 +279,10 @@ class SpeedButtonWidget : public QAbstractButton {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     QRect r = rect();
-    if (button_.Flat) {
-      p.fillRect(r, ColorOf(button_.Parent() ? button_.Parent()->Color : clBtnFace));
-    } else {
-      p.fillRect(r, ColorOf(clBtnFace));
-      Frame(p, r, ColorOf(0xFF000014), ColorOf(0xFF000010));
-    }
-    p.setPen(ColorOf(button_.EffectiveFont().Color));
+    const TColorPair colors = Current()->ColorsOf(button_);
+    p.fillRect(r, ColorOf(colors.back));
+    if (!button_.Flat) Frame(p, r, ColorOf(kBevelRaised.text), ColorOf(kBevelRaised.back));
+    p.setPen(ColorOf(colors.text));
     p.setFont(font());
     p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
   }
@@ -302,6 +322,9 @@ class ButtonPeer : public QtPeer {
   QWidget* MakeWidget(QWidget* parent) override {
     auto* w = new QPushButton(parent);
     w->setFocusPolicy(Qt::StrongFocus);
+    // Enter and Esc are the form's (TForm::DialogKey), not the button's own.
+    w->setAutoDefault(false);
+    w->setDefault(button_.Default);
     QObject::connect(w, &QPushButton::clicked, [this] { Guarded([this] { button_.Click(); }); });
     return w;
   }
@@ -314,33 +337,16 @@ class ButtonPeer : public QtPeer {
   TButton& button_;
 };
 
-// Qt's keys as the virtual-key codes OnKeyDown reports; 0 for the others.
-uint16_t VirtualKey(int key) {
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return vkReturn;
-    case Qt::Key_Up:
-      return vkUp;
-    case Qt::Key_Down:
-      return vkDown;
-  }
-  // Digits and letters have their ASCII codes as virtual keys.
-  if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-    return static_cast<uint16_t>(key);
-  return 0;
-}
-
 class EditWidget : public QLineEdit {
  public:
   EditWidget(QWidget* parent, TEdit& edit) : QLineEdit(parent), edit_(edit) {}
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
-    uint16_t key = VirtualKey(e->key());
-    if (key != 0 && edit_.OnKeyDown) {
+    TKey key = KeyFromQt(e->key());
+    if (key != keyNone && edit_.OnKeyDown) {
       Guarded([&] { edit_.OnKeyDown(key); });
-      if (key == 0) return e->accept();  // consumed
+      if (key == keyNone) return e->accept();  // consumed
     }
     QLineEdit::keyPressEvent(e);
   }
@@ -357,11 +363,11 @@ class EditPeer : public QtPeer {
   QWidget* MakeWidget(QWidget* parent) override {
     auto* w = new EditWidget(parent, edit_);
     if (edit_.MaxLength > 0) w->setMaxLength(edit_.MaxLength);
-    w->setPalette(PaletteOf(w, edit_.EffectiveFont().Color, edit_.Color));
     QObject::connect(w, &QLineEdit::textEdited,
                      [this](const QString& text) { edit_.TextTyped(text.toStdString()); });
     return w;
   }
+  void ApplyColors() override { widget_->setPalette(PaletteOf(platform_.ColorsOf(edit_))); }
   void ApplyText() override {
     auto* w = static_cast<QLineEdit*>(widget_.data());
     const QString text = Q(edit_.Text());
@@ -376,9 +382,8 @@ class EditPeer : public QtPeer {
 class ComboBoxPeer : public QtPeer {
  public:
   ComboBoxPeer(QtPlatform& platform, TComboBox& combo) : QtPeer(platform, combo, &combo), combo_(combo) {}
-  void Update(Prop what) override {
-    if (what != Prop::ItemIndex || !widget_) return QtPeer::Update(what);
-    static_cast<QComboBox*>(widget_.data())->setCurrentIndex(combo_.ItemIndex());
+  void ShowItemIndex() override {
+    if (widget_) static_cast<QComboBox*>(widget_.data())->setCurrentIndex(combo_.ItemIndex());
   }
 
  protected:
@@ -387,34 +392,35 @@ class ComboBoxPeer : public QtPeer {
     for (const std::string& item : combo_.Items) w->addItem(Q(item));
     w->setMaxVisibleItems(combo_.DropDownCount);
     w->setCurrentIndex(combo_.ItemIndex());
-    w->setPalette(PaletteOf(w, combo_.EffectiveFont().Color, clWhite));
     // A user's choice (the list, or the keys on the closed box).
     QObject::connect(w, QOverload<int>::of(&QComboBox::activated),
                      [this](int index) { Guarded([&] { combo_.Chosen(index); }); });
     return w;
   }
   void ApplyText() override {}
+  void ApplyColors() override { widget_->setPalette(PaletteOf(platform_.ColorsOf(combo_))); }
 
  private:
   TComboBox& combo_;
 };
 
 // An up-down: two arrow buttons, one above the other, with no edit of its
-// own. A click on an arrow, or an arrow key while it has the focus, proposes
-// the next position; the control's handler may forbid the change.
+// own. A click on an arrow, or an arrow key while it has the focus, steps it
+// (TUpDown::Step); holding an arrow down repeats the step as the library's
+// rule says (TUpDown::kRepeatDelayMs, kRepeatIntervalMs, RepeatStep).
 class UpDownWidget : public QWidget {
  public:
   UpDownWidget(QWidget* parent, TUpDown& ud) : QWidget(parent), ud_(ud) {
     setFocusPolicy(Qt::TabFocus);
+    repeat_.setSingleShot(false);
+    QObject::connect(&repeat_, &QTimer::timeout, this, [this] {
+      repeat_.setInterval(TUpDown::kRepeatIntervalMs);
+      Step(pressed_ * TUpDown::RepeatStep(static_cast<int>(held_.elapsed())));
+    });
   }
 
   void Step(int delta) {
-    int proposed = ud_.Position() + delta;
-    if (proposed > ud_.Max) proposed = ud_.Wrap ? ud_.Min : ud_.Max;
-    if (proposed < ud_.Min) proposed = ud_.Wrap ? ud_.Max : ud_.Min;
-    Guarded([&] {
-      if (ud_.Changing(proposed, delta > 0 ? updUp : updDown)) ud_.Changed(proposed);
-    });
+    Guarded([&] { ud_.Step(delta); });
   }
 
  protected:
@@ -426,7 +432,8 @@ class UpDownWidget : public QWidget {
       QRect r = halves[k];
       const bool down = pressed_ == (k == 0 ? 1 : -1);
       p.fillRect(r, ColorOf(clBtnFace));
-      Frame(p, r, ColorOf(down ? 0xFF000010 : 0xFF000014), ColorOf(down ? 0xFF000014 : 0xFF000010));
+      Frame(p, r, ColorOf(down ? kBevelRaised.back : kBevelRaised.text),
+            ColorOf(down ? kBevelRaised.text : kBevelRaised.back));
       QStyleOption opt;
       opt.initFrom(this);
       opt.rect = r;
@@ -437,11 +444,18 @@ class UpDownWidget : public QWidget {
     if (e->button() != Qt::LeftButton) return;
     pressed_ = e->position().y() < height() / 2.0 ? 1 : -1;
     update();
+    held_.start();
+    repeat_.start(TUpDown::kRepeatDelayMs);
     Step(pressed_);
   }
   void mouseReleaseEvent(QMouseEvent*) override {
+    repeat_.stop();
     pressed_ = 0;
     update();
+  }
+  void hideEvent(QHideEvent*) override {
+    repeat_.stop();
+    pressed_ = 0;
   }
   void keyPressEvent(QKeyEvent* e) override {
     if (e->key() == Qt::Key_Up) return Step(1);
@@ -452,14 +466,13 @@ class UpDownWidget : public QWidget {
  private:
   TUpDown& ud_;
   int pressed_ = 0;
+  QTimer repeat_;
+  QElapsedTimer held_;
 };
 
 class UpDownPeer : public QtPeer {
  public:
   UpDownPeer(QtPlatform& platform, TUpDown& upDown) : QtPeer(platform, upDown, &upDown), ud_(upDown) {}
-  void Update(Prop what) override {
-    if (what != Prop::Position) QtPeer::Update(what);
-  }
 
  protected:
   QWidget* MakeWidget(QWidget* parent) override { return new UpDownWidget(parent, ud_); }
@@ -480,6 +493,29 @@ std::unique_ptr<ControlPeer> QtPlatform::Make(TComboBox& c) { return std::make_u
 std::unique_ptr<ControlPeer> QtPlatform::Make(TUpDown& c) { return std::make_unique<UpDownPeer>(*this, c); }
 std::unique_ptr<ControlPeer> QtPlatform::Make(TSpeedButton& c) {
   return std::make_unique<SpeedButtonPeer>(*this, c);
+}
+
+TKey KeyFromQt(int key) {
+  // Digits and letters: Qt's codes are their ASCII codes.
+  if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+    return static_cast<TKey>(key);
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return keyReturn;
+    case Qt::Key_Escape: return keyEscape;
+    case Qt::Key_Tab: return keyTab;
+    case Qt::Key_Backspace: return keyBackspace;
+    case Qt::Key_Delete: return keyDelete;
+    case Qt::Key_Left: return keyLeft;
+    case Qt::Key_Right: return keyRight;
+    case Qt::Key_Up: return keyUp;
+    case Qt::Key_Down: return keyDown;
+    case Qt::Key_Home: return keyHome;
+    case Qt::Key_End: return keyEnd;
+    case Qt::Key_PageUp: return keyPageUp;
+    case Qt::Key_PageDown: return keyPageDown;
+  }
+  return keyNone;
 }
 
 }  // namespace forms::qt

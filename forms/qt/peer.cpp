@@ -8,14 +8,21 @@ QtPeer::QtPeer(QtPlatform& platform, TControl& control, TWinControl* container)
     : platform_(platform), control_(control), container_(container) {}
 
 QtPeer::~QtPeer() {
-  if (!widget_) return;  // went with its parent
-  platform_.Unbind(widget_);
-  delete widget_.data();
+  if (!widget_) return;  // went with its parent, and was unbound then
+  QWidget* w = widget_.data();
+  platform_.Unbind(w);
+  delete w;
 }
 
-void QtPeer::Create(QWidget* parent) {
+void QtPeer::Create(ControlPeer* parentPeer) {
+  QWidget* parent = parentPeer ? static_cast<QtPeer*>(parentPeer)->Widget() : nullptr;
   widget_ = MakeWidget(parent);
-  platform_.Bind(widget_, this);
+  QWidget* w = widget_.data();
+  platform_.Bind(w, this);
+  // Destroyed with its parent, before this peer: unbound at once.
+  QtPlatform* platform = &platform_;
+  QObject::connect(w, &QObject::destroyed, [platform, w] { platform->Unbind(w); });
+  ApplyColors();
   widget_->setObjectName(Q(control_.Name));
   widget_->setFont(FontOf(control_.EffectiveFont()));
   widget_->setEnabled(control_.Enabled());
@@ -31,31 +38,23 @@ void QtPeer::ApplyText() {
   widget_->setAccessibleName(Q(control_.Caption()));
 }
 
+
+void QtPeer::ShowText() {
+  if (widget_) ApplyText();
+}
+
+void QtPeer::ShowVisible() {
+  if (widget_) widget_->setVisible(control_.Visible());
+}
+
+void QtPeer::ShowEnabled() {
+  if (widget_) widget_->setEnabled(control_.Enabled());
+}
+
 void QtPeer::Place() {
   // Logical pixels at 96 dpi: Qt scales them, and the fonts, by the screen's
   // factor.
-  widget_->setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());
-}
-
-void QtPeer::Update(Prop what) {
-  if (!widget_) return;
-  switch (what) {
-    case Prop::Text:
-      ApplyText();
-      break;
-    case Prop::Visible:
-      widget_->setVisible(control_.Visible());
-      break;
-    case Prop::Enabled:
-      widget_->setEnabled(control_.Enabled());
-      break;
-    case Prop::Bounds:
-      Place();
-      break;
-    case Prop::ItemIndex:
-    case Prop::Position:
-      break;  // the kinds that have them
-  }
+  if (widget_) widget_->setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());
 }
 
 void QtPeer::SetFocus() {

@@ -2,7 +2,9 @@
 // and fonts, the tray icon with its menu; and the back end's functions for
 // the application.
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFontDatabase>
+#include <QUrl>
 #include <QMessageBox>
 #include <QPalette>
 
@@ -12,24 +14,24 @@
 
 namespace forms::qt {
 
+int PaletteRoleOf(SystemColor c) {
+  switch (c) {
+    case SystemColor::WindowText: return QPalette::WindowText;
+    case SystemColor::Window: return QPalette::Base;
+    // A dialog's face: the window role (Qt's button role is the face of
+    // push buttons, often a shade apart).
+    case SystemColor::ButtonFace: return QPalette::Window;
+    case SystemColor::ButtonText: return QPalette::ButtonText;
+    case SystemColor::ButtonShadow: return QPalette::Dark;
+    case SystemColor::ButtonHighlight: return QPalette::Light;
+    case SystemColor::InfoBackground: return QPalette::ToolTipBase;
+  }
+  return QPalette::Window;  // not reached: the switch names every value
+}
+
 QColor ColorOf(TColor c) {
   if (!IsSystemColor(c)) return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-  // The system colours by their Windows indexes (GetSysColor), mapped to the
-  // palette's roles.
-  const QPalette pal = QApplication::palette();
-  switch (c & 0xFF) {
-    case 8:  // COLOR_WINDOWTEXT
-      return pal.color(QPalette::WindowText);
-    case 15:  // COLOR_BTNFACE
-      return pal.color(QPalette::Window);
-    case 16:  // COLOR_BTNSHADOW
-      return pal.color(QPalette::Dark);
-    case 20:  // COLOR_BTNHIGHLIGHT
-      return pal.color(QPalette::Light);
-    case 24:  // COLOR_INFOBK
-      return pal.color(QPalette::ToolTipBase);
-  }
-  return pal.color(QPalette::Window);
+  return QApplication::palette().color(static_cast<QPalette::ColorRole>(PaletteRoleOf(SystemColorOf(c))));
 }
 
 std::string ResolvedFace(const std::string& name) {
@@ -102,13 +104,12 @@ void TrayIconPeer::Rebuild() {
   menu_->clear();
   TPopupMenu* menu = icon_.PopupMenu;
   if (!menu) return;
-  for (const auto& item : menu->Items()) {
-    if (!item->Visible) continue;
-    if (item->Caption == "-") {
+  for (TMenuItem* item : menu->VisibleItems()) {
+    if (item->IsSeparator()) {
       menu_->addSeparator();
       continue;
     }
-    TMenuItem* raw = item.get();
+    TMenuItem* raw = item;
     QAction* action = menu_->addAction(Q(item->Caption));
     action->setObjectName(Q(item->Name));
     // Queued: the menu closes before the handler runs (it may hide the
@@ -145,26 +146,35 @@ QtPlatform::QtPlatform() {
   QObject::connect(qApp, &QGuiApplication::aboutToQuit, this, [this] {
     for (TrayIconPeer* tray : trays_) tray->Remove();
   });
+  // The desktop's theme changes the application's palette.
+  qApp->installEventFilter(this);
+}
+
+bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) PaletteChanged();
+  return false;
+}
+
+void QtPlatform::PaletteChanged() {
+  for (const auto& [widget, peer] : peers_) {
+    peer->ApplyColors();
+    widget->update();
+  }
+}
+
+void QtPlatform::SetHighContrast(bool on) {
+  if (on == highContrast_) return;
+  highContrast_ = on;
+  PaletteChanged();
 }
 
 QtPlatform::~QtPlatform() {
+  if (qApp) qApp->removeEventFilter(this);
   if (g_current == this) g_current = nullptr;
 }
 
-void QtPlatform::RealizeTree(TControl& control, QWidget* parent) {
-  std::unique_ptr<ControlPeer> made = control.MakePeer(*this);
-  if (!made) throw Exception("no widget for control " + control.Name);
-  auto* peer = static_cast<QtPeer*>(made.get());
-  control.SetPeer(std::move(made));
-  peer->Create(parent);
-  if (TWinControl* container = peer->Container())
-    for (TControl* child : container->Controls()) RealizeTree(*child, peer->Widget());
-}
-
-void QtPlatform::Realize(TForm& form) {
-  RealizeTree(form, nullptr);
-  for (const auto& icon : form.TrayIcons())
-    icon->SetPeer(std::make_unique<TrayIconPeer>(*this, *icon, PeerOf(form)->Widget()));
+std::unique_ptr<TrayPeer> QtPlatform::Make(TTrayIcon& icon, TForm& form) {
+  return std::make_unique<TrayIconPeer>(*this, icon, WidgetOf(form));
 }
 
 void QtPlatform::Run() { QApplication::exec(); }
@@ -184,6 +194,10 @@ void QtPlatform::BringToFront(TForm& form) {
   w->activateWindow();
 }
 
+void QtPlatform::OpenDocument(TForm& /*form*/, const std::string& url) {
+  QDesktopServices::openUrl(QUrl(Q(url)));
+}
+
 void QtPlatform::RemoveTray(TrayIconPeer* tray) {
   trays_.erase(std::remove(trays_.begin(), trays_.end(), tray), trays_.end());
 }
@@ -196,19 +210,6 @@ void QtPlatform::EndSession() {
   sessionEnding_ = true;
   for (TrayIconPeer* tray : trays_) tray->Remove();
   if (TApplication* app = TApplication::Instance()) app->Terminate();
-}
-
-void QtPlatform::ShowApplication() {
-  TApplication* app = TApplication::Instance();
-  if (!app || !app->MainForm()) return;
-  if (!trays_.empty()) {
-    trays_.front()->Icon().Restore();
-  } else {
-    app->Restore();
-  }
-  // The last form shown stays in front of the main form (e.g. the about box).
-  for (const auto& form : app->Forms())
-    if (form.get() != app->MainForm() && form->Visible()) BringToFront(*form);
 }
 
 // ---------------------------------------------------------------------------
@@ -227,7 +228,16 @@ bool TrayIconShown(const TTrayIcon& icon) {
 }
 
 void ShowApplication() {
-  if (QtPlatform* p = Current()) Guarded([p] { p->ShowApplication(); });
+  if (TApplication* app = TApplication::Instance()) Guarded([app] { app->ShowRequested(); });
+}
+
+void SetHighContrast(bool on) {
+  if (QtPlatform* p = Current()) p->SetHighContrast(on);
+}
+
+size_t BoundPeers() {
+  const QtPlatform* p = Current();
+  return p ? p->BoundPeers() : 0;
 }
 
 void EndSession() {

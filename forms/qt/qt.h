@@ -8,6 +8,7 @@
 
 #include "forms/forms.h"
 
+class QColor;
 class QWidget;
 
 namespace forms::qt {
@@ -19,6 +20,22 @@ std::unique_ptr<Platform> MakePlatform();
 
 // The widget of a realised control, or null.
 QWidget* WidgetOf(const TControl& control);
+
+// A key of Qt's as the library's key; keyNone for keys it does not name.
+TKey KeyFromQt(int key);
+
+// The palette role a system colour is taken from.
+int PaletteRoleOf(SystemColor c);
+// A colour: 0x00BBGGRR, or a system colour, taken from the application's
+// palette as it is now (so that the desktop's theme is followed).
+QColor ColorOf(TColor c);
+
+// The contrast the colours are drawn in (TControl::DrawColors). Qt 6.4 has
+// no desktop setting for it: the application sets it.
+void SetHighContrast(bool on);
+
+// How many widgets the platform maps to peers now.
+size_t BoundPeers();
 
 // Whether the tray icon is in a notification area now.
 bool TrayIconShown(const TTrayIcon& icon);

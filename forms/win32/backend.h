@@ -1,12 +1,16 @@
 // The parts of the Win32 back end and how they meet; not for the
 // application (win32.h is its interface).
 //
-// The platform object owns all state: the application window, the cached
-// GDI objects, the windows of the realised controls and the tray icons. Each
-// window of our own classes (application, form, panel, tray) is bound to its
-// object at WM_NCCREATE from lpCreateParams; a subclassed system control is
-// bound when it is subclassed. A parent's window hands its children's
-// notifications to the child's peer, whose kind overrides what it handles.
+// Ownership follows forms/forms.h: each control owns its peer, and a form's
+// peer owns the form's window, with which its children's windows go. The
+// platform owns the application window and the cached GDI objects, and maps
+// windows to their peers without owning them: a peer is unbound when its
+// window is destroyed (WM_NCDESTROY) or when the peer goes, whichever comes
+// first. Each window of our own classes (application, form, panel, tray) is
+// bound to its object at WM_NCCREATE from lpCreateParams; a subclassed
+// system control is bound when it is subclassed. A parent's window hands its
+// children's notifications to the child's peer, whose kind overrides what it
+// handles.
 #pragma once
 
 #include <windows.h>
@@ -63,7 +67,7 @@ F SystemFunction(const wchar_t* module, const char* name) {
 }
 
 inline COLORREF ColorRef(TColor c) {
-  return IsSystemColor(c) ? GetSysColor(static_cast<int>(c & 0xFF)) : (c & 0xFFFFFF);
+  return IsSystemColor(c) ? GetSysColor(SystemColorIndex(SystemColorOf(c))) : (c & 0xFFFFFF);
 }
 
 // Whether the user has turned on the system's high contrast
@@ -128,9 +132,10 @@ class WinPeer : public ControlPeer {
   WinPeer(Win32Platform& platform, TControl& control, TWinControl* container);
   ~WinPeer() override;
 
-  // Creates the window as a child of parent in a form, then lets the kind
-  // set it up. Forms override it with their top-level window.
-  virtual void Create(HWND parent, FormPeer& form);
+  // Creates the window as a child of the parent peer's window, in its form,
+  // then lets the kind set it up. Forms override it with their top-level
+  // window.
+  void Create(ControlPeer* parent) override;
 
   // A child's notifications, handed on by its parent's window. WM_COMMAND
   // ends here for every kind; the others return whether the kind handled
@@ -147,7 +152,9 @@ class WinPeer : public ControlPeer {
   // A subclassed control's own messages, before its window procedure.
   virtual LRESULT Message(UINT msg, WPARAM wp, LPARAM lp) { return CallOriginal(msg, wp, lp); }
 
-  void Update(Prop what) override;
+  void ShowText() override;
+  void ShowVisible() override;
+  void ShowEnabled() override;
   void SetFocus() override { ::SetFocus(hwnd_); }
   bool Focused() const override { return GetFocus() == hwnd_; }
   // Inside an update, the owner-drawn children's captions and visibility
@@ -162,6 +169,9 @@ class WinPeer : public ControlPeer {
 
   HWND Hwnd() const { return hwnd_; }
   bool IsForm() const;
+  bool InForm(const FormPeer* form) const { return form_ == form; }
+  // The window is gone (destroyed with its parent): unbound, forgotten.
+  void Detach();
   TControl& Control() const { return control_; }
   TWinControl* Container() const { return container_; }
   Win32Platform& Platform() const { return platform_; }
@@ -203,9 +213,9 @@ class FormPeer : public WinPeer {
  public:
   FormPeer(Win32Platform& platform, TForm& form);
   ~FormPeer() override;
-  // The top-level window of the form (parent: the application window).
-  void Create(HWND parent, FormPeer& self) override;
-  void Update(Prop what) override;
+  // The top-level window of the form, owned by the application window.
+  void Create(ControlPeer* parent) override;
+  void ShowVisible() override;
   void Place() override;
   int FormDpi() const { return dpi_; }
   // Makes the client area the form's size at its dpi.
@@ -261,17 +271,17 @@ class Win32Platform : public forms::Platform, private PeerFactory {
   ~Win32Platform() override;
 
   void SetTitle(const std::string& title) override;
-  void Realize(TForm& form) override;
+  PeerFactory& Peers() override { return *this; }
   void Run() override;
+  // One message of the loop: the form's keys, the dialog navigation, then
+  // the window's procedure.
+  void HandleMessage(MSG& msg);
   void Terminate() override { PostQuitMessage(0); }
-  void MinimizeAppWindow() override { ShowWindow(appWindow_, SW_MINIMIZE); }
-  void HideAppWindow() override { ShowWindow(appWindow_, SW_HIDE); }
-  void RestoreAppWindow() override;
+  void HideApplication(const std::function<void()>& hideForms) override;
+  void ShowApplication(const std::function<void()>& showForms) override;
   void ShowException(const std::string& message) override;
   void BringToFront(TForm& form) override;
-
-  // Makes the peers of a control and of everything in it.
-  void RealizeTree(TControl& control, HWND parent, FormPeer& form);
+  void OpenDocument(TForm& form, const std::string& url) override;
 
   HINSTANCE Instance() const { return instance_; }
   HWND AppWindow() const { return appWindow_; }
@@ -287,7 +297,7 @@ class Win32Platform : public forms::Platform, private PeerFactory {
     auto it = peers_.find(hwnd);
     return it == peers_.end() ? nullptr : it->second;
   }
-  const std::unordered_map<HWND, WinPeer*>& Peers() const { return peers_; }
+  const std::unordered_map<HWND, WinPeer*>& BoundPeers() const { return peers_; }
 
   void AddTray(TrayIconPeer* tray) { trays_.push_back(tray); }
   void RemoveTray(TrayIconPeer* tray);
@@ -304,7 +314,7 @@ class Win32Platform : public forms::Platform, private PeerFactory {
   // The colours a text and the surface under it are drawn in, with the
   // system's high contrast as last read (on WM_SYSCOLORCHANGE and
   // WM_SETTINGCHANGE).
-  TColorPair Drawing(TColor text, TColor back) const { return DrawingColors(text, back, highContrast_); }
+  TColorPair ColorsOf(const TControl& c) const { return c.DrawColors(highContrast_); }
 
  private:
   std::unique_ptr<ControlPeer> Make(TForm& form) override;
@@ -316,12 +326,11 @@ class Win32Platform : public forms::Platform, private PeerFactory {
   std::unique_ptr<ControlPeer> Make(TComboBox& combo) override;
   std::unique_ptr<ControlPeer> Make(TUpDown& upDown) override;
   std::unique_ptr<ControlPeer> Make(TImage& image) override;
+  std::unique_ptr<TrayPeer> Make(TTrayIcon& icon, TForm& form) override;
 
+  bool DialogKey(const WinPeer& form, const MSG& msg);
   static LRESULT CALLBACK AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   LRESULT AppMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  void MinimizeRequest();
-  void RestoreRequest();
-  void ShowRequest();
   void SystemColorsChanged(bool colorsChanged);
   void RegisterClasses();
 

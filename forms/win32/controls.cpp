@@ -38,7 +38,7 @@ class PanelPeer : public WinPeer {
     RECT r;
     GetClientRect(hwnd_, &r);
     Resources& res = platform_.Res();
-    FillRect(dc, &r, res.BrushOf(platform_.Drawing(panel_.EffectiveFont().Color, panel_.Color).back));
+    FillRect(dc, &r, res.BrushOf(platform_.ColorsOf(panel_).back));
     Bevel(res, dc, r, panel_.BevelOuter);
     Bevel(res, dc, r, panel_.BevelInner);
     EndPaint(hwnd_, &ps);
@@ -58,14 +58,6 @@ class StaticPeer : public WinPeer {
 class LabelPeer : public StaticPeer {
  public:
   LabelPeer(Win32Platform& platform, TLabel& label) : StaticPeer(platform, label, nullptr), label_(label) {}
-  HBRUSH StaticColors(HDC dc) override {
-    if (label_.Transparent) return WinPeer::StaticColors(dc);
-    const TColorPair colors = platform_.Drawing(label_.EffectiveFont().Color, label_.Color);
-    SetTextColor(dc, ColorRef(colors.text));
-    SetBkColor(dc, ColorRef(colors.back));
-    return platform_.Res().BrushOf(colors.back);
-  }
-
  protected:
   WindowKind Kind() const override {
     DWORD style = SS_NOPREFIX | SS_NOTIFY;
@@ -120,11 +112,9 @@ class SpeedButtonPeer : public WinPeer {
   bool OwnerDrawn() const override { return true; }
   void DrawFace(HDC dc, RECT r) override {
     Resources& res = platform_.Res();
-    // Flat: on its parent's colour; raised: a button face.
-    const TColor face = button_.Flat && button_.Parent() ? button_.Parent()->Color : clBtnFace;
-    const TColorPair colors = platform_.Drawing(button_.EffectiveFont().Color, face);
+    const TColorPair colors = platform_.ColorsOf(button_);
     FillRect(dc, &r, res.BrushOf(colors.back));
-    if (!button_.Flat) Frame(res, dc, r, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+    if (!button_.Flat) Frame(res, dc, r, ColorRef(kBevelRaised.text), ColorRef(kBevelRaised.back));
     Selection font(dc, res.FontOf(button_.EffectiveFont(), Dpi()));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ColorRef(colors.text));
@@ -184,13 +174,12 @@ class ButtonPeer : public FocusablePeer {
   }
 
  protected:
-  WindowKind Kind() const override { return {L"BUTTON", BS_PUSHBUTTON, 0}; }
-  // The dialog manager answers Esc with WM_COMMAND IDCANCEL from the form's
-  // child of that id (IsDialogMessage): the cancel button takes the id, and
-  // the command reaches it as its own click.
-  void Setup() override {
-    if (button_.Cancel) SetWindowLongPtrW(hwnd_, GWLP_ID, IDCANCEL);
+  WindowKind Kind() const override {
+    return {L"BUTTON", static_cast<DWORD>(button_.Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0};
   }
+  // Esc and Enter for the form's buttons are the library's rule
+  // (TForm::DialogKey), which the message loop asks before the dialog
+  // manager; the default button is drawn as the system draws one.
 
  private:
   TButton& button_;
@@ -214,10 +203,9 @@ class EditPeer : public FocusablePeer {
           return CallOriginal(msg, wp, lp) | DLGC_WANTALLKEYS;
         break;
       case WM_KEYDOWN:
-        if (edit_.OnKeyDown) {
-          uint16_t key = static_cast<uint16_t>(wp);
+        if (TKey key = KeyFromVirtualKey(wp); key != keyNone && edit_.OnKeyDown) {
           Guarded([&] { edit_.OnKeyDown(key); });
-          if (key == 0) {
+          if (key == keyNone) {
             // A consumed key's character (Enter's '\r') is already queued by
             // TranslateMessage: take it out, so that it does not reach the edit.
             MSG queued;
@@ -245,8 +233,7 @@ class ComboBoxPeer : public FocusablePeer {
   void Command(WORD code) override {
     if (code == CBN_SELCHANGE) combo_.Chosen(static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0)));
   }
-  void Update(Prop what) override {
-    if (what != Prop::ItemIndex) return WinPeer::Update(what);
+  void ShowItemIndex() override {
     SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(combo_.ItemIndex()), 0);
   }
   void Place() override {
@@ -272,7 +259,7 @@ class ComboBoxPeer : public FocusablePeer {
     for (const std::string& item : combo_.Items)
       SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
     SendMessageW(hwnd_, CB_SETMINVISIBLE, static_cast<WPARAM>(combo_.DropDownCount), 0);
-    Update(Prop::ItemIndex);
+    ShowItemIndex();
   }
 
  private:
@@ -282,18 +269,15 @@ class ComboBoxPeer : public FocusablePeer {
 class UpDownPeer : public FocusablePeer {
  public:
   UpDownPeer(Win32Platform& platform, TUpDown& upDown) : FocusablePeer(platform, upDown), ud_(upDown) {}
-  void Update(Prop what) override {
-    if (what != Prop::Position) return WinPeer::Update(what);
-    SendMessageW(hwnd_, UDM_SETPOS32, 0, ud_.Position());
-  }
+  void ShowPosition() override { SendMessageW(hwnd_, UDM_SETPOS32, 0, ud_.Position()); }
   bool Notify(const NMHDR& h, LRESULT& result) override {
     if (h.code != UDN_DELTAPOS) return false;
     const auto& n = reinterpret_cast<const NMUPDOWN&>(h);
     // The position the click proposes, wrapped as the control will wrap it,
-    // so that no handler sees a value outside Min..Max.
-    int proposed = n.iPos + n.iDelta;
-    if (proposed > ud_.Max) proposed = ud_.Wrap ? ud_.Min : ud_.Max;
-    if (proposed < ud_.Min) proposed = ud_.Wrap ? ud_.Max : ud_.Min;
+    // so that no handler sees a value outside Min..Max. (The control's own
+    // repeat and acceleration while an arrow is held are the library's:
+    // TUpDown::RepeatStep is comctl32's default table.)
+    const int proposed = ud_.NextPosition(n.iPos, n.iDelta);
     bool allow = true;
     Guarded([&] { allow = ud_.Changing(proposed, n.iDelta > 0 ? updUp : updDown); });
     result = allow ? 0 : 1;  // non-zero forbids the change
@@ -328,6 +312,40 @@ class UpDownPeer : public FocusablePeer {
 };
 
 }  // namespace
+
+TKey KeyFromVirtualKey(WPARAM vk) {
+  // Digits and letters: their virtual keys are their ASCII codes.
+  if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return static_cast<TKey>(vk);
+  switch (vk) {
+    case VK_RETURN: return keyReturn;
+    case VK_ESCAPE: return keyEscape;
+    case VK_TAB: return keyTab;
+    case VK_BACK: return keyBackspace;
+    case VK_DELETE: return keyDelete;
+    case VK_LEFT: return keyLeft;
+    case VK_RIGHT: return keyRight;
+    case VK_UP: return keyUp;
+    case VK_DOWN: return keyDown;
+    case VK_HOME: return keyHome;
+    case VK_END: return keyEnd;
+    case VK_PRIOR: return keyPageUp;
+    case VK_NEXT: return keyPageDown;
+  }
+  return keyNone;
+}
+
+int SystemColorIndex(SystemColor c) {
+  switch (c) {
+    case SystemColor::WindowText: return COLOR_WINDOWTEXT;
+    case SystemColor::Window: return COLOR_WINDOW;
+    case SystemColor::ButtonFace: return COLOR_BTNFACE;
+    case SystemColor::ButtonText: return COLOR_BTNTEXT;
+    case SystemColor::ButtonShadow: return COLOR_BTNSHADOW;
+    case SystemColor::ButtonHighlight: return COLOR_BTNHIGHLIGHT;
+    case SystemColor::InfoBackground: return COLOR_INFOBK;
+  }
+  return COLOR_WINDOW;  // not reached: the switch names every value
+}
 
 LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   return PanelPeer::Proc(hwnd, msg, wp, lp);

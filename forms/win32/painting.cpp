@@ -19,7 +19,7 @@ void Frame(Resources& res, HDC dc, RECT& r, COLORREF topLeft, COLORREF bottomRig
 }
 
 void Bevel(Resources& res, HDC dc, RECT& r, TBevelCut cut) {
-  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+  const COLORREF highlight = ColorRef(kBevelRaised.text), shadow = ColorRef(kBevelRaised.back);
   if (cut == bvLowered) Frame(res, dc, r, shadow, highlight);
   if (cut == bvRaised) Frame(res, dc, r, highlight, shadow);
 }
@@ -49,7 +49,7 @@ void PaintOwnerDrawnChildren(Win32Platform& platform, HWND hwnd, const TWinContr
   HDC memory = platform.Res().Canvas(dc.get(), w, h);
   RECT all{0, 0, w, h};
   FillRect(memory, &all,
-           platform.Res().BrushOf(platform.Drawing(container.EffectiveFont().Color, container.Color).back));
+           platform.Res().BrushOf(platform.ColorsOf(container).back));
   for (const auto& [r, peer] : children) {
     if (!peer->Control().Visible()) continue;
     RECT at = r;

@@ -19,8 +19,16 @@ void WinPeer::Attach(HWND hwnd) {
   platform_.Bind(hwnd, this);
 }
 
-void WinPeer::Create(HWND parent, FormPeer& form) {
-  form_ = &form;
+void WinPeer::Detach() {
+  if (hwnd_) platform_.Unbind(hwnd_);
+  hwnd_ = nullptr;
+}
+
+void WinPeer::Create(ControlPeer* parentPeer) {
+  auto* parentWin = static_cast<WinPeer*>(parentPeer);
+  if (!parentWin) throw Exception("no parent window for control " + control_.Name);
+  form_ = parentWin->form_;
+  HWND parent = parentWin->hwnd_;
   const WindowKind kind = Kind();
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (control_.Visible() ? WS_VISIBLE : 0) |
                 (control_.Enabled() ? 0 : WS_DISABLED) | kind.style;
@@ -52,32 +60,20 @@ void WinPeer::Place() {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void WinPeer::Update(Prop what) {
-  switch (what) {
-    case Prop::Text:
-      SetWindowTextW(hwnd_, Widen(control_.Caption()).c_str());
-      break;
-    case Prop::Visible:
-      if (GetParent(hwnd_) == platform_.BatchParent()) {
-        // Painted by the container's EndUpdate.
-        SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
-                     (control_.Visible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOREDRAW | SWP_NOMOVE |
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      } else {
-        ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
-      }
-      break;
-    case Prop::Enabled:
-      EnableWindow(hwnd_, control_.Enabled());
-      break;
-    case Prop::Bounds:
-      Place();
-      break;
-    case Prop::ItemIndex:
-    case Prop::Position:
-      break;  // the kinds that have them
+void WinPeer::ShowText() { SetWindowTextW(hwnd_, Widen(control_.Caption()).c_str()); }
+
+void WinPeer::ShowVisible() {
+  if (GetParent(hwnd_) == platform_.BatchParent()) {
+    // Painted by the container's EndUpdate.
+    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                 (control_.Visible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE |
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+  } else {
+    ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
   }
 }
+
+void WinPeer::ShowEnabled() { EnableWindow(hwnd_, control_.Enabled()); }
 
 void WinPeer::BeginUpdate() {
   if (updating_++ == 0) platform_.SetBatchParent(hwnd_);
@@ -90,9 +86,9 @@ void WinPeer::EndUpdate() {
 }
 
 HBRUSH WinPeer::StaticColors(HDC dc) {
-  // Pictures and transparent labels take their parent's colour.
-  const TColorPair colors = platform_.Drawing(
-      control_.EffectiveFont().Color, control_.Parent() ? control_.Parent()->Color : control_.Color);
+  // Pictures and transparent labels take their parent's colour
+  // (TControl::SurfaceColor).
+  const TColorPair colors = platform_.ColorsOf(control_);
   SetTextColor(dc, ColorRef(colors.text));
   SetBkColor(dc, ColorRef(colors.back));
   return platform_.Res().BrushOf(colors.back);
@@ -115,6 +111,7 @@ LRESULT CALLBACK WinPeer::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     const WNDPROC original = self->original_;
     SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    self->Detach();
     return CallWindowProcW(original, hwnd, msg, wp, lp);
   }
   return self->Message(msg, wp, lp);

@@ -59,40 +59,52 @@ std::unique_ptr<ControlPeer> Win32Platform::Make(TForm& form) {
   return std::make_unique<FormPeer>(*this, form);
 }
 
-void Win32Platform::RealizeTree(TControl& control, HWND parent, FormPeer& form) {
-  std::unique_ptr<ControlPeer> made = control.MakePeer(*this);
-  if (!made) throw Exception("no window for control " + control.Name);
-  auto* peer = static_cast<WinPeer*>(made.get());
-  control.SetPeer(std::move(made));
-  peer->Create(parent, form);
-  if (TWinControl* container = peer->Container())
-    for (TControl* child : container->Controls()) RealizeTree(*child, peer->Hwnd(), form);
-}
-
-void Win32Platform::Realize(TForm& form) {
-  auto peer = std::make_unique<FormPeer>(*this, form);
-  FormPeer& formPeer = *peer;
-  form.SetPeer(std::move(peer));
-  formPeer.Create(appWindow_, formPeer);
-  for (TControl* child : form.Controls()) RealizeTree(*child, formPeer.Hwnd(), formPeer);
-  for (const auto& icon : form.TrayIcons()) icon->SetPeer(std::make_unique<TrayIconPeer>(*this, *icon));
+std::unique_ptr<TrayPeer> Win32Platform::Make(TTrayIcon& icon, TForm& /*form*/) {
+  return std::make_unique<TrayIconPeer>(*this, icon);
 }
 
 void Win32Platform::Run() {
   MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    // Tab, Shift+Tab and Enter move through a form's controls as in a dialog.
-    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-    const WinPeer* rootPeer = root && root != appWindow_ ? PeerOfWindow(root) : nullptr;
-    if (rootPeer && rootPeer->IsForm() && IsDialogMessageW(root, &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) HandleMessage(msg);
 }
 
-void Win32Platform::RestoreAppWindow() {
+void Win32Platform::HandleMessage(MSG& msg) {
+  HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+  const WinPeer* rootPeer = root && root != appWindow_ ? PeerOfWindow(root) : nullptr;
+  if (rootPeer && rootPeer->IsForm()) {
+    // Esc and Enter for the form's buttons (TForm::DialogKey); then Tab and
+    // Shift+Tab move through its controls as in a dialog.
+    if (DialogKey(*rootPeer, msg)) return;
+    if (IsDialogMessageW(root, &msg)) return;
+  }
+  TranslateMessage(&msg);
+  DispatchMessageW(&msg);
+}
+
+// Esc and Enter go to the form's rule unless the focused control wants the
+// key itself (the year edit's Enter, an open list's Esc), as it tells the
+// dialog manager through WM_GETDLGCODE.
+bool Win32Platform::DialogKey(const WinPeer& form, const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || (msg.wParam != VK_ESCAPE && msg.wParam != VK_RETURN)) return false;
+  const LRESULT wants = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
+  if (wants & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) return false;
+  bool used = false;
+  Guarded([&] { used = static_cast<TForm&>(form.Control()).DialogKey(KeyFromVirtualKey(msg.wParam)); });
+  return used;
+}
+
+// Hiding to the tray: the application window is minimised before the forms
+// hide and then hidden itself, which removes its taskbar button.
+void Win32Platform::HideApplication(const std::function<void()>& hideForms) {
+  ShowWindow(appWindow_, SW_MINIMIZE);
+  hideForms();
+  ShowWindow(appWindow_, SW_HIDE);
+}
+
+void Win32Platform::ShowApplication(const std::function<void()>& showForms) {
   // Restored without activation: the main form takes the activation next.
   if (IsIconic(appWindow_) || !IsWindowVisible(appWindow_)) ShowWindow(appWindow_, SW_SHOWNOACTIVATE);
+  showForms();
 }
 
 void Win32Platform::ShowException(const std::string& message) {
@@ -108,6 +120,12 @@ void Win32Platform::BringToFront(TForm& form) {
   if (!hwnd) return;
   SetForegroundWindow(hwnd);
   BringWindowToTop(hwnd);
+}
+
+// The shell's "open" verb with the form's window as the owner; the result is
+// not looked at (an unusable link fails silently).
+void Win32Platform::OpenDocument(TForm& form, const std::string& url) {
+  ShellExecuteA(HandleOf(form), "open", url.c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 void Win32Platform::RemoveTray(TrayIconPeer* tray) {
@@ -160,40 +178,6 @@ void Win32Platform::SystemColorsChanged(bool colorsChanged) {
       RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
-// The application window asks the tray icon to minimise or restore, so that
-// its events run; without one, the application object does it.
-void Win32Platform::MinimizeRequest() {
-  if (!trays_.empty()) {
-    trays_.front()->Icon().Minimize();
-  } else if (TApplication* app = TApplication::Instance()) {
-    app->Minimize();
-  }
-}
-
-void Win32Platform::RestoreRequest() {
-  if (!trays_.empty()) {
-    trays_.front()->Icon().Restore();
-  } else if (TApplication* app = TApplication::Instance()) {
-    app->Restore();
-  }
-}
-
-// A second copy asks this one to show itself. It has already called
-// ShowWindow on the application window, but with its own start-up show
-// state (SW_SHOWDEFAULT): started minimised, it leaves the window iconic.
-// Show state and foreground belong to the process that owns the window, so
-// this copy restores itself, as from the tray, and then gives the foreground
-// to the form the user had last active (the about box, when it was in front
-// of the main form), which the second copy has allowed it to take.
-void Win32Platform::ShowRequest() {
-  HWND popup = GetLastActivePopup(appWindow_);
-  RestoreRequest();
-  TApplication* app = TApplication::Instance();
-  HWND target = app && app->MainForm() ? HandleOf(*app->MainForm()) : nullptr;
-  if (popup && popup != appWindow_ && IsWindowVisible(popup)) target = popup;
-  if (target) SetForegroundWindow(target);
-}
-
 LRESULT CALLBACK Win32Platform::AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   auto* self = BoundObject<Win32Platform>(hwnd, msg, lp);
   if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
@@ -210,7 +194,14 @@ LRESULT Win32Platform::AppMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return 0;
   }
   if (showMessage_ != 0 && msg == showMessage_) {
-    Guarded([this] { ShowRequest(); });
+    // A second copy asks this one to show itself. It has already called
+    // ShowWindow on the application window, but with its own start-up show
+    // state (SW_SHOWDEFAULT): started minimised, it leaves the window
+    // iconic. Show state and foreground belong to the process that owns the
+    // window, so this copy restores itself, as from the tray, and gives the
+    // foreground to the form the user had last active, which the second
+    // copy has allowed it to take.
+    if (app) Guarded([app] { app->ShowRequested(); });
     return 0;
   }
   switch (msg) {
@@ -227,15 +218,15 @@ LRESULT Win32Platform::AppMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (wp == SIZE_RESTORED && app && app->Minimized()) PostMessageW(hwnd, kRestoreRequest, 0, 0);
       return 0;
     case kRestoreRequest:
-      Guarded([this] { RestoreRequest(); });
+      if (app) Guarded([app] { app->RestoreCommand(); });
       return 0;
     case WM_SYSCOMMAND:
       switch (wp & 0xFFF0) {
         case SC_MINIMIZE:
-          Guarded([this] { MinimizeRequest(); });
+          if (app) Guarded([app] { app->MinimizeCommand(); });
           return 0;
         case SC_RESTORE:
-          Guarded([this] { RestoreRequest(); });
+          if (app) Guarded([app] { app->RestoreCommand(); });
           return 0;
         case SC_CLOSE:
           if (app && app->MainForm()) Guarded([&] { app->MainForm()->Close(); });
@@ -293,6 +284,20 @@ HWND ApplicationWindow() {
 HWND HandleOf(const TControl& control) {
   const WinPeer* p = PeerOf(control);
   return p ? p->Hwnd() : nullptr;
+}
+
+void HandleMessage(MSG& msg) {
+  if (Win32Platform* platform = Current()) {
+    platform->HandleMessage(msg);
+  } else {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+size_t BoundWindows() {
+  const Win32Platform* platform = Current();
+  return platform ? platform->BoundPeers().size() : 0;
 }
 
 bool TrayIconShown(const TTrayIcon& icon) {

@@ -2,6 +2,8 @@
 // children, whose notifications come to the parent and are handed to the
 // child's peer here, in one place.
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "forms/win32/backend.h"
 
@@ -35,23 +37,23 @@ int WindowDpi(HWND hwnd, int fallback) {
   return dpi ? static_cast<int>(dpi) : fallback;
 }
 
-// Centres a form's window on the work area, or on its owner's form.
-void CentreForm(TForm& form, HWND hwnd) {
+TRect RectOf(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+// The form's window where the library's rule first places it
+// (TForm::FirstPosition): on the work area, or over its owner's window.
+void PlaceFirst(TForm& form, HWND hwnd) {
   RECT area{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  TApplication* app = TApplication::Instance();
-  if (form.Position == poOwnerFormCenter && app && app->MainForm() && app->MainForm() != &form) {
-    HWND owner = HandleOf(*app->MainForm());
-    if (owner && IsWindowVisible(owner)) GetWindowRect(owner, &area);
+  std::optional<TRect> ownerWindow;
+  if (const TForm* owner = form.PositionOwner()) {
+    RECT o{};
+    HWND ownerHwnd = HandleOf(*owner);
+    if (ownerHwnd && IsWindowVisible(ownerHwnd) && GetWindowRect(ownerHwnd, &o)) ownerWindow = RectOf(o);
   }
   RECT r{};
   GetWindowRect(hwnd, &r);
-  const int w = r.right - r.left, h = r.bottom - r.top;
-  int x = area.left + (area.right - area.left - w) / 2;
-  int y = area.top + (area.bottom - area.top - h) / 2;
-  x = std::max(0, x);
-  y = std::max(0, y);
-  SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const TPoint at = form.FirstPosition(r.right - r.left, r.bottom - r.top, RectOf(area), ownerWindow);
+  SetWindowPos(hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The system dpi: Windows fixes it for the logon session, so it is only a
@@ -69,15 +71,20 @@ FormPeer::FormPeer(Win32Platform& platform, TForm& form) : WinPeer(platform, for
 
 FormPeer::~FormPeer() {
   if (!hwnd_) return;
-  // The window goes with its children, no longer bound to this peer.
+  // The window goes with its children: none of them stays bound.
+  std::vector<WinPeer*> inForm;
+  for (const auto& [hwnd, peer] : platform_.BoundPeers())
+    if (peer != this && peer->InForm(this)) inForm.push_back(peer);
+  for (WinPeer* peer : inForm) peer->Detach();
   platform_.Unbind(hwnd_);
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
   DestroyWindow(hwnd_);
   hwnd_ = nullptr;
 }
 
-void FormPeer::Create(HWND parent, FormPeer& /*self*/) {
+void FormPeer::Create(ControlPeer* /*parent: none*/) {
   form_ = this;
+  HWND parent = platform_.AppWindow();
   HINSTANCE instance = platform_.Instance();
   const std::wstring cls = L"T" + Widen(tform_.Name);
   WNDCLASSEXW wc{};
@@ -128,8 +135,7 @@ void FormPeer::FitClientArea() {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void FormPeer::Update(Prop what) {
-  if (what != Prop::Visible) return WinPeer::Update(what);
+void FormPeer::ShowVisible() {
   if (!tform_.Visible()) {
     ShowWindow(hwnd_, SW_HIDE);
     return;
@@ -141,7 +147,7 @@ void FormPeer::Update(Prop what) {
   if (app && app->MainForm() == &tform_ && !IsWindowVisible(appWindow))
     ShowWindow(appWindow, SW_SHOWNOACTIVATE);
   if (!placedOnce_) {
-    CentreForm(tform_, hwnd_);
+    PlaceFirst(tform_, hwnd_);
     placedOnce_ = true;
   }
   ShowWindow(hwnd_, SW_SHOW);
@@ -165,8 +171,7 @@ LRESULT FormPeer::FormMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ERASEBKGND: {
       RECT rc;
       GetClientRect(hwnd_, &rc);
-      FillRect(reinterpret_cast<HDC>(wp), &rc,
-               platform_.Res().BrushOf(platform_.Drawing(tform_.Font.Color, tform_.Color).back));
+      FillRect(reinterpret_cast<HDC>(wp), &rc, platform_.Res().BrushOf(platform_.ColorsOf(tform_).back));
       return 1;
     }
     case WM_GETMINMAXINFO: {
@@ -191,6 +196,7 @@ LRESULT FormPeer::FormMessage(UINT msg, WPARAM wp, LPARAM lp) {
           0);
       return 0;
     case WM_ACTIVATE:
+      if (LOWORD(wp) != WA_INACTIVE) Guarded([&] { tform_.Activated(); });
       // Give the focus back to the control that had it.
       if (LOWORD(wp) != WA_INACTIVE && !HIWORD(wp)) {
         HWND focus = tform_.ActiveControl() ? HandleOf(*tform_.ActiveControl()) : nullptr;
@@ -205,7 +211,7 @@ LRESULT FormPeer::FormMessage(UINT msg, WPARAM wp, LPARAM lp) {
       // dpi (a combo box sizes its field by its font, so the font first),
       // and the window takes the rectangle the system suggests.
       dpi_ = HIWORD(wp);
-      for (const auto& [child, peer] : platform_.Peers()) {
+      for (const auto& [child, peer] : platform_.BoundPeers()) {
         if (peer == this || peer->Control().Form() != &tform_) continue;
         peer->ApplyFont();
         peer->Place();

@@ -53,14 +53,13 @@ void TrayIconPeer::Remove() {
 void TrayIconPeer::Popup() {
   TPopupMenu* menu = icon_.PopupMenu;
   if (!menu) return;
-  const auto& items = menu->Items();
+  const std::vector<TMenuItem*> items = menu->VisibleItems();
   UINT chosen = 0;
   {
     Menu h(CreatePopupMenu());
     for (size_t k = 0; k < items.size(); ++k) {
       const TMenuItem& item = *items[k];
-      if (!item.Visible) continue;
-      if (item.Caption == "-") {
+      if (item.IsSeparator()) {
         AppendMenuW(h.get(), MF_SEPARATOR, 0, nullptr);
       } else {
         AppendMenuW(h.get(), MF_STRING, k + 1, Widen(item.Caption).c_str());

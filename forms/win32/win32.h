@@ -24,6 +24,19 @@ HWND ApplicationWindow();
 // The window of a control or form once realised, else null.
 HWND HandleOf(const TControl& control);
 
+// The system colour index (GetSysColor) of a system colour.
+int SystemColorIndex(SystemColor c);
+
+// A virtual-key code as the library's key; keyNone for keys it does not name.
+TKey KeyFromVirtualKey(WPARAM vk);
+
+// One message as the message loop handles it: Esc and Enter for the form's
+// buttons (TForm::DialogKey), the dialog navigation, the window's procedure.
+void HandleMessage(MSG& msg);
+
+// How many windows the platform maps to peers now.
+size_t BoundWindows();
+
 // Whether the tray icon is in the notification area now.
 bool TrayIconShown(const TTrayIcon& icon);
 

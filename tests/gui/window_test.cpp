@@ -658,5 +658,100 @@ TEST_F(Window, HighContrastDrawsInSystemColours) {
   EXPECT_TRUE(has(pixels, RGB(255, 0, 0)) && has(pixels, RGB(0, 0, 255)) && has(pixels, RGB(0, 128, 0)));
 }
 
+TEST_F(Window, EverySystemColourAndKeyHasItsMapping) {
+  std::vector<int> indexes;
+  for (int k = 0; k < forms::kSystemColorCount; ++k) {
+    const auto c = static_cast<forms::SystemColor>(k);
+    const int index = forms::win32::SystemColorIndex(c);
+    EXPECT_NE(GetSysColorBrush(index), nullptr) << k;  // a colour the system has
+    EXPECT_EQ(std::count(indexes.begin(), indexes.end(), index), 0) << k;  // no two the same
+    indexes.push_back(index);
+  }
+  std::vector<forms::TKey> seen;
+  for (WPARAM vk = 0; vk < 256; ++vk) seen.push_back(forms::win32::KeyFromVirtualKey(vk));
+  for (forms::TKey k : forms::kNamedKeys) EXPECT_EQ(std::count(seen.begin(), seen.end(), k), 1) << k;
+  EXPECT_EQ(forms::win32::KeyFromVirtualKey('7'), forms::TKey('7'));
+  EXPECT_EQ(forms::win32::KeyFromVirtualKey('Q'), forms::TKey('Q'));
+  EXPECT_EQ(forms::win32::KeyFromVirtualKey(VK_F5), forms::keyNone);
+}
+
+// Esc anywhere in the about box and Enter on its focused 关闭 close it, as
+// the message loop hands the keys to the form; Enter in the year edit stays
+// the edit's (it commits the year).
+TEST_F(Window, EscAndEnterInTheAboutBoxAsTheLoopHandsThem) {
+  HWND box = HandleOf(*frmAbout), close = HandleOf(*frmAbout->Button1);
+  for (WPARAM vk : {VK_ESCAPE, VK_RETURN}) {
+    frmMain->m_About->Click();
+    Pump();
+    ASSERT_TRUE(IsWindowVisible(box)) << vk;
+    SetFocus(close);
+    MSG msg{close, WM_KEYDOWN, vk, 1, 0, {0, 0}};
+    forms::win32::HandleMessage(msg);
+    Pump();
+    EXPECT_FALSE(IsWindowVisible(box)) << vk;
+  }
+  EnterYear(L"2004");
+  SetFocus(Edit());
+  SetWindowTextW(Edit(), L"1999");
+  MSG enter{Edit(), WM_KEYDOWN, VK_RETURN, 1, 0, {0, 0}};
+  forms::win32::HandleMessage(enter);
+  Pump();
+  EXPECT_EQ(GetFocus(), Combo());
+  EXPECT_EQ(frmMain->FYear, 1999);
+}
+
+// Holding the mouse on an arrow repeats the step.
+TEST_F(Window, HoldingAnArrowOfTheUpDownRepeats) {
+  EnterYear(L"2004");
+  RECT r;
+  GetClientRect(UpDown(), &r);
+  const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 4);
+  SendMessageW(UpDown(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  EXPECT_EQ(frmMain->udYear->Position(), 2005);
+  const auto start = std::chrono::steady_clock::now();
+  while (frmMain->udYear->Position() < 2008 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+    Pump();
+    Sleep(10);
+  }
+  SendMessageW(UpDown(), WM_LBUTTONUP, 0, at);
+  Pump();
+  EXPECT_GE(frmMain->udYear->Position(), 2008);
+  EXPECT_EQ(Text(Edit()), std::to_string(frmMain->udYear->Position()));
+  ExpectPageOf(frmMain->udYear->Position(), frmMain->FMonth);
+}
+
+// A form made and destroyed while the program runs takes its windows out of
+// the platform's map; moving the focus afterwards meets no dead window.
+struct Scratch : forms::TForm {
+  Scratch() : TForm("frmScratch") {
+    SetClientSize(200, 100);
+    Font = UiFont(forms::clWindowText);
+    auto* panel = Make<forms::TPanel>(this, "panScratch");
+    panel->SetBounds(0, 0, 200, 100);
+    edit = Make<forms::TEdit>(panel, "edScratch");
+    edit->SetBounds(10, 10, 80, 20);
+    Make<forms::TLabel>(panel, "lblScratch")->SetBounds(10, 70, 80, 20);
+    SetVisible(true);
+  }
+  forms::TEdit* edit;
+};
+
+TEST_F(Window, AFormDestroyedAtRunTimeLeavesNoWindowBehind) {
+  const size_t bound = forms::win32::BoundWindows();
+  auto* scratch = app->CreateForm<Scratch>();
+  Pump();
+  EXPECT_EQ(forms::win32::BoundWindows(), bound + 4);
+  scratch->edit->SetFocus();
+  Pump();
+  app->DestroyForm(scratch);
+  Pump();
+  EXPECT_EQ(forms::win32::BoundWindows(), bound);
+  SetForegroundWindow(HandleOf(*frmMain));
+  SetFocus(Edit());
+  SetFocus(Combo());
+  Pump();
+  EXPECT_EQ(frmMain->ActiveControl(), frmMain->cboMonth);
+}
+
 }  // namespace
 }  // namespace velmora

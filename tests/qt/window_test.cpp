@@ -5,6 +5,8 @@
 // back from the widgets' texts.
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -18,6 +20,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +29,16 @@
 #include "ui/about.h"
 #include "ui/main.h"
 #include "ui/monthpage.h"
+
+// Receives the links the desktop is asked to open (instead of the user's
+// mail program).
+class LinkCatcher : public QObject {
+  Q_OBJECT
+ public:
+  std::vector<std::string> opened;
+ public slots:
+  void open(const QUrl& url) { opened.push_back(url.toString().toStdString()); }
+};
 
 namespace velmora {
 namespace {
@@ -349,19 +362,146 @@ TEST_F(QtWindow, AboutBoxShowsOnceAndItsLinkGoesToTheShell) {
   const QPoint off = box->frameGeometry().center() - Form()->frameGeometry().center();
   EXPECT_LE(std::abs(off.x()), 2);
   EXPECT_LE(std::abs(off.y()), 2);
-  std::string file;
-  TfrmAbout::ShellOpen = [&](const TfrmAbout&, const char*, const std::string& f, int) { file = f; };
+  LinkCatcher catcher;
+  QDesktopServices::setUrlHandler("mailto", &catcher, "open");
   QWidget* link = box->findChild<QWidget*>("lblAuthor");
   EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
   QTest::mouseClick(link, Qt::LeftButton);
-  TfrmAbout::ShellOpen = nullptr;
-  EXPECT_EQ(file.rfind("mailto:", 0), 0u) << file;
+  QDesktopServices::unsetUrlHandler("mailto");
+  ASSERT_EQ(catcher.opened.size(), 1u);
+  EXPECT_EQ(catcher.opened[0].rfind("mailto:", 0), 0u) << catcher.opened[0];
   QTest::mouseClick(box->findChild<QPushButton*>("Button1"), Qt::LeftButton);
   EXPECT_FALSE(box->isVisible());
   EXPECT_TRUE(Form()->isVisible());
+  // The same keys as on Windows: Esc closes the box wherever the focus is in
+  // it, Enter clicks its focused 关闭.
+  auto* close = box->findChild<QPushButton*>("Button1");
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+    // (The offscreen platform keeps a hidden window as its focus window: the
+    // main form is made active first, so that the box's activation is seen.)
+    Form()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Form(); }, 2000)) << key;
+    frmMain->m_About->Click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box)) << key;
+    close->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return close->hasFocus(); }, 2000)) << key;
+    QTest::keyClick(close, key);
+    EXPECT_FALSE(box->isVisible()) << key;
+  }
   // The exit command ends the loop.
   frmMain->m_Exit->Click();
   EXPECT_TRUE(app->Terminated());
+}
+
+TEST_F(QtWindow, HoldingAnArrowOfTheUpDownRepeats) {
+  Form()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form()));
+  TypeYear("2004", Qt::Key_Return);
+  const QWidget* u = UpDown();
+  const QPoint upper(u->width() / 2, u->height() / 4);
+  QTest::qWait(QApplication::doubleClickInterval());  // a press, not a double click
+  ASSERT_EQ(frmMain->udYear->Position(), 2004);
+  QTest::mousePress(UpDown(), Qt::LeftButton, {}, upper);
+  EXPECT_EQ(frmMain->udYear->Position(), 2005);  // the press steps once
+  // Held: it repeats after the delay, a step at a time.
+  EXPECT_TRUE(QTest::qWaitFor([] { return frmMain->udYear->Position() >= 2008; }, 5000));
+  QTest::mouseRelease(UpDown(), Qt::LeftButton, {}, upper);
+  const int released = frmMain->udYear->Position();
+  EXPECT_LT(released, 2004 + 40);  // no faster than the rule's first two seconds
+  QTest::qWait(3 * forms::TUpDown::kRepeatIntervalMs);
+  EXPECT_EQ(frmMain->udYear->Position(), released);  // and stops on release
+  ExpectPageOf(released, frmMain->FMonth);
+  EXPECT_EQ(Edit()->text().toStdString(), std::to_string(released));
+}
+
+TEST_F(QtWindow, EverySystemColourAndKeyHasItsMapping) {
+  const QPalette pal = QApplication::palette();
+  std::set<int> roles;
+  for (int k = 0; k < forms::kSystemColorCount; ++k) {
+    const auto c = static_cast<forms::SystemColor>(k);
+    const int role = forms::qt::PaletteRoleOf(c);
+    roles.insert(role);
+    EXPECT_EQ(forms::qt::ColorOf(forms::SysColor(c)), pal.color(static_cast<QPalette::ColorRole>(role))) << k;
+  }
+  EXPECT_EQ(roles.size(), static_cast<size_t>(forms::kSystemColorCount));  // no two the same
+  // Every named key comes from one of Qt's; digits and letters as themselves.
+  std::set<forms::TKey> seen;
+  for (int key = 0; key < 0x01ffffff; key = key < 0x200 ? key + 1 : key < 0x01000000 ? 0x01000000 : key + 1) {
+    const forms::TKey k = forms::qt::KeyFromQt(key);
+    if (k != forms::keyNone) seen.insert(k);
+    if (key > 0x01000100) break;
+  }
+  for (forms::TKey k : forms::kNamedKeys) EXPECT_TRUE(seen.count(k)) << k;
+  EXPECT_EQ(forms::qt::KeyFromQt(Qt::Key_7), forms::TKey('7'));
+  EXPECT_EQ(forms::qt::KeyFromQt(Qt::Key_Q), forms::TKey('Q'));
+  EXPECT_EQ(forms::qt::KeyFromQt(Qt::Key_F5), forms::keyNone);
+}
+
+TEST_F(QtWindow, TheColoursFollowTheDesktopsPaletteAndHighContrast) {
+  QWidget* panCal = Form()->findChild<QWidget*>("panCal");
+  QWidget* head = W(frmMain->lblHead);
+  const auto pixel = [&](QWidget* w, QPoint at) {
+    return w->grab().toImage().pixelColor(at * w->devicePixelRatioF());
+  };
+  const QPalette before = QApplication::palette();
+  QPalette theme = before;
+  theme.setColor(QPalette::Window, QColor(40, 44, 52));  // a dark theme's face
+  theme.setColor(QPalette::ToolTipBase, QColor(60, 60, 20));
+  QApplication::setPalette(theme);
+  QApplication::processEvents();
+  EXPECT_EQ(pixel(panCal, QPoint(5, 60)), QColor(40, 44, 52));  // the button face
+  EXPECT_EQ(pixel(head, QPoint(1, 1)), QColor(60, 60, 20));      // clInfoBk
+  // The design's own colours stay: the week row's silver.
+  QWidget* grid = W(frmMain->weekButtons[1]);
+  const QPoint corner(2, 2);
+  EXPECT_EQ(pixel(grid, corner), QColor(192, 192, 192));
+  // High contrast: the pairs of system colours, on every control at once.
+  forms::qt::SetHighContrast(true);
+  QApplication::processEvents();
+  EXPECT_EQ(pixel(grid, corner), theme.color(QPalette::Base));
+  EXPECT_EQ(pixel(head, QPoint(1, 1)), theme.color(QPalette::Base));
+  EXPECT_EQ(head->palette().color(QPalette::WindowText), theme.color(QPalette::WindowText));
+  forms::qt::SetHighContrast(false);
+  QApplication::setPalette(before);
+  QApplication::processEvents();
+  EXPECT_EQ(pixel(grid, corner), QColor(192, 192, 192));
+  EXPECT_EQ(pixel(head, QPoint(1, 1)), before.color(QPalette::ToolTipBase));
+}
+
+// A form made and destroyed while the program runs: its peers leave the
+// platform's map with their widgets, and moving the focus afterwards reads no
+// dead widget.
+struct Scratch : forms::TForm {
+  Scratch() : TForm("frmScratch") {
+    SetClientSize(200, 100);
+    Font = UiFont(forms::clWindowText);
+    auto* panel = Make<forms::TPanel>(this, "panScratch");
+    panel->SetBounds(0, 0, 200, 100);
+    edit = Make<forms::TEdit>(panel, "edScratch");
+    edit->SetBounds(10, 10, 80, 20);
+    Make<forms::TButton>(panel, "btnScratch")->SetBounds(10, 40, 80, 25);
+    SetVisible(true);
+  }
+  forms::TEdit* edit;
+};
+
+TEST_F(QtWindow, AFormDestroyedAtRunTimeLeavesNoPeerBehind) {
+  const size_t bound = forms::qt::BoundPeers();
+  auto* scratch = app->CreateForm<Scratch>();
+  EXPECT_EQ(forms::qt::BoundPeers(), bound + 4);
+  QWidget* w = W(scratch);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  scratch->edit->SetFocus();
+  // Its children's widgets go first, with the window (as when Qt deletes a
+  // parent), then the form's peer.
+  app->DestroyForm(scratch);
+  EXPECT_EQ(forms::qt::BoundPeers(), bound);
+  Form()->activateWindow();
+  Edit()->setFocus();
+  Combo()->setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(Combo()->hasFocus());
+  EXPECT_EQ(frmMain->ActiveControl(), frmMain->cboMonth);
 }
 
 // Last, as it ends the session: once the session's end has begun, the close
@@ -383,3 +523,5 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+#include "window_test.moc"

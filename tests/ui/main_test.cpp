@@ -38,7 +38,7 @@ class MainWindow : public ::testing::Test {
     w->cboMonth->SetFocus();
   }
   void ChooseMonth(int month) { w->cboMonth->Chosen(month - 1); }
-  uint16_t Key(uint16_t key) {
+  forms::TKey Key(forms::TKey key) {
     w->edYear->OnKeyDown(key);
     return key;
   }
@@ -160,28 +160,28 @@ TEST_F(MainWindow, KeysInTheYearEdit) {
   w->edYear->SetFocus();
   // The arrows step from the up-down's position, not from the typed text.
   w->edYear->TextTyped("1800");
-  EXPECT_EQ(Key(38), 0);
+  EXPECT_EQ(Key(forms::keyUp), forms::keyNone);
   EXPECT_EQ(w->edYear->Text(), "2005");
   ExpectPageOf(2005, 3);
-  EXPECT_EQ(Key(40), 0);
-  EXPECT_EQ(Key(40), 0);
+  EXPECT_EQ(Key(forms::keyDown), forms::keyNone);
+  EXPECT_EQ(Key(forms::keyDown), forms::keyNone);
   ExpectPageOf(2003, 3);
   EXPECT_EQ(w->edYear->Text(), "2003");
 
   // At the ends of the range the arrows are left to the edit.
   TypeYear("9999");
   w->edYear->SetFocus();
-  EXPECT_EQ(Key(38), 38);
+  EXPECT_EQ(Key(forms::keyUp), forms::keyUp);
   EXPECT_EQ(w->FYear, 9999);
   TypeYear("1645");
   w->edYear->SetFocus();
-  EXPECT_EQ(Key(40), 40);
+  EXPECT_EQ(Key(forms::keyDown), forms::keyDown);
   EXPECT_EQ(w->udYear->Position(), 1645);
-  EXPECT_EQ(Key(65), 65);  // any other key too
+  EXPECT_EQ(Key(forms::TKey('A')), forms::TKey('A'));  // any other key too
 
   // Enter commits the typed year and moves to the month list.
   w->edYear->TextTyped("2004");
-  EXPECT_EQ(Key(13), 0);
+  EXPECT_EQ(Key(forms::keyReturn), forms::keyNone);
   EXPECT_TRUE(w->cboMonth->Focused());
   ExpectPageOf(2004, 3);
 }
@@ -258,19 +258,19 @@ TEST_F(MainWindow, AboutBoxOpensOnceAndHandsTheHintToTheShell) {
   EXPECT_EQ(frmAbout->ClientWidth(), 274);
   EXPECT_EQ(frmAbout->ClientHeight(), 141);
 
-  std::string verb, file;
-  int show = 0;
-  TfrmAbout::ShellOpen = [&](const TfrmAbout&, const char* v, const std::string& f, int s) {
-    verb = v;
-    file = f;
-    show = s;
-  };
-  frmAbout->lblAuthor->Click();
-  TfrmAbout::ShellOpen = nullptr;
-  EXPECT_EQ(verb, "open");
-  EXPECT_EQ(file.rfind("mailto:", 0), 0u) << file;
-  EXPECT_NE(file.find(".example"), std::string::npos) << file;
-  EXPECT_EQ(show, 5);
+  // Esc in the box is its close button.
+  EXPECT_EQ(frmAbout->CancelButton(), frmAbout->Button1);
+  EXPECT_TRUE(frmAbout->DialogKey(forms::keyEscape));
+  EXPECT_FALSE(frmAbout->Visible());
+  frmAbout->Show();
+  // Enter clicks the focused button; the main form has no button for it.
+  frmAbout->Button1->SetFocus();
+  EXPECT_TRUE(frmAbout->DialogKey(forms::keyReturn));
+  EXPECT_FALSE(frmAbout->Visible());
+  EXPECT_FALSE(w->DialogKey(forms::keyReturn));
+  EXPECT_FALSE(w->DialogKey(forms::keyEscape));
+  EXPECT_TRUE(w->Visible());
+  frmAbout->Show();
 
   frmAbout->Button1->Click();
   EXPECT_FALSE(frmAbout->Visible());
@@ -317,6 +317,9 @@ TEST_F(MainWindow, ColoursWithHighContrastOffAndOn) {
       if ((asText ? r.text : r.back) == c) return true;
     return false;
   };
+  // And every control is painted with the colours of its row, in both
+  // contrasts (labels and pictures on their parent, flat buttons on theirs,
+  // the text fields on the window colour).
   for (forms::TForm* form : {static_cast<forms::TForm*>(frmMain), static_cast<forms::TForm*>(frmAbout)}) {
     std::vector<const forms::TControl*> all{form};
     for (size_t i = 0; i < all.size(); ++i)
@@ -324,14 +327,79 @@ TEST_F(MainWindow, ColoursWithHighContrastOffAndOn) {
         for (const forms::TControl* child : c->Controls()) all.push_back(child);
     for (const forms::TControl* c : all) {
       EXPECT_TRUE(inTable(c->EffectiveFont().Color, true)) << c->Name;
-      // Labels and pictures are drawn on their parent; only the heading
-      // has a colour of its own, and the other controls' Color counts only
-      // for containers.
-      if (dynamic_cast<const forms::TWinControl*>(c) || c == frmMain->lblHead) {
-        EXPECT_TRUE(inTable(c->Color, false)) << c->Name;
-      }
+      const TColorPair off = c->DrawColors(false), on = c->DrawColors(true);
+      const Row* row = nullptr;
+      for (const Row& r : rows)
+        if (r.text == off.text && r.back == off.back) row = &r;
+      ASSERT_NE(row, nullptr) << c->Name;
+      EXPECT_EQ(on.text, row->on.text) << c->Name;
+      EXPECT_EQ(on.back, row->on.back) << c->Name;
     }
   }
+  EXPECT_EQ(frmMain->cboMonth->DrawColors(false).back, clWindow);
+  EXPECT_EQ(frmMain->weekButtons[0]->DrawColors(false).back, clSilver);
+  EXPECT_EQ(frmMain->panMonth->FindChildControl("btnDay00")->DrawColors(false).back, clBtnFace);
+  EXPECT_EQ(frmAbout->lblAuthor->DrawColors(false).back, clBtnFace);
+}
+
+// A platform that records what the windows ask of the desktop and makes
+// peers that do nothing.
+class RecordingPlatform : public forms::Platform, private forms::PeerFactory {
+ public:
+  struct Opened {
+    forms::TForm* form;
+    std::string url;
+  };
+  std::vector<Opened>* opened;
+  explicit RecordingPlatform(std::vector<Opened>* log) : opened(log) {}
+  void SetTitle(const std::string&) override {}
+  forms::PeerFactory& Peers() override { return *this; }
+  void Run() override {}
+  void Terminate() override {}
+  void HideApplication(const std::function<void()>& hide) override { hide(); }
+  void ShowApplication(const std::function<void()>& show) override { show(); }
+  void ShowException(const std::string&) override {}
+  void BringToFront(forms::TForm&) override {}
+  void OpenDocument(forms::TForm& form, const std::string& url) override { opened->push_back({&form, url}); }
+
+ private:
+  struct NullPeer : forms::ControlPeer {
+    void Create(forms::ControlPeer*) override {}
+    void ShowText() override {}
+    void ShowVisible() override {}
+    void ShowEnabled() override {}
+    void Place() override {}
+    void SetFocus() override {}
+    bool Focused() const override { return false; }
+  };
+  template <class T>
+  static std::unique_ptr<forms::ControlPeer> Null(T&) {
+    return std::make_unique<NullPeer>();
+  }
+  std::unique_ptr<forms::ControlPeer> Make(forms::TForm& c) override { return Null(c); }
+  std::unique_ptr<forms::ControlPeer> Make(forms::TPanel& c) override { return Null(c); }
+  std::unique_ptr<forms::ControlPeer> Make(forms::TLabel& c) override { return Null(c); }
+  std::unique_ptr<forms::ControlPeer> Make(forms::TSpeedButton& c) override { return Null(c); }
+  std::unique_ptr<forms::ControlPeer> Make(forms::TButton& c) override { return Null(c); }
+  std::unique_ptr<forms::ControlPeer> Make(forms::TEdit& c) override { return Null(c); }
+  std::unique_ptr<forms::ControlPeer> Make(forms::TComboBox& c) override { return Null(c); }
+  std::unique_ptr<forms::ControlPeer> Make(forms::TUpDown& c) override { return Null(c); }
+  std::unique_ptr<forms::ControlPeer> Make(forms::TImage& c) override { return Null(c); }
+  std::unique_ptr<forms::TrayPeer> Make(forms::TTrayIcon&, forms::TForm&) override { return nullptr; }
+};
+
+TEST(AboutBox, TheLinkGoesToTheDesktopWithTheBoxAsOwner) {
+  std::vector<RecordingPlatform::Opened> opened;
+  forms::TApplication app(std::make_unique<RecordingPlatform>(&opened));
+  frmMain = app.CreateForm<TfrmMain>();
+  frmAbout = app.CreateForm<TfrmAbout>();
+  frmAbout->lblAuthor->Click();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].form, frmAbout);
+  EXPECT_EQ(opened[0].url.rfind("mailto:", 0), 0u) << opened[0].url;
+  EXPECT_NE(opened[0].url.find(".example"), std::string::npos) << opened[0].url;
+  frmMain = nullptr;
+  frmAbout = nullptr;
 }
 
 }  // namespace
