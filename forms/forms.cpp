@@ -337,6 +337,10 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
   f.AlignTree();
   if (platform_) RealizeForm(f, platform_->Peers());
   if (f.OnCreate) f.OnCreate();
+  if (show && &f == MainForm() && platform_ && platform_->StartsMinimized()) {
+    MinimizeCommand();
+    return;
+  }
   if (show) f.Show();
 }
 

@@ -623,6 +623,10 @@ class Platform {
   // opens it with the user's program for it; the form is the owner of any
   // window that opens. Failures are silent.
   virtual void OpenDocument(TForm& form, const std::string& url) = 0;
+  // Whoever started the program asked for it minimised (on Windows the
+  // start-up show state, as a shortcut set to "Run: Minimized" gives): the
+  // main form is then not shown but minimised at once, without appearing.
+  virtual bool StartsMinimized() const { return false; }
 };
 
 class TApplication {
@@ -639,7 +643,9 @@ class TApplication {
   void SetTitle(const std::string& title);
 
   // Creates a form: constructs it, realises its windows, raises OnCreate and
-  // shows it if it is visible. The first form created is the main form.
+  // shows it if it is visible. The first form created is the main form; when
+  // the platform starts minimised, it is not shown but given the minimise
+  // command (to the tray, where a form has a tray icon).
   template <class T>
   T* CreateForm() {
     auto form = std::make_unique<T>();

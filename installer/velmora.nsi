@@ -8,9 +8,12 @@
 ;
 ; It installs Velmora.exe, velmora-cal.exe, README.txt, LICENSE.txt and
 ; Uninstall.exe into $LOCALAPPDATA\Programs\Velmora, a Start-menu shortcut,
-; its uninstall entry under HKCU, and, when chosen, a Run value under HKCU.
-; The uninstaller removes exactly these. A running copy of Velmora is asked to
-; end (through its own exit message) before files are replaced or removed.
+; its uninstall entry under HKCU, and, when chosen, a shortcut in the user's
+; Startup folder set to "Run: Minimized", so that Velmora starts in the
+; notification area at sign-in. The uninstaller removes exactly these, and a
+; Run value under HKCU that earlier versions wrote for the same choice. A
+; running copy of Velmora is asked to end (through its own exit message)
+; before files are replaced or removed.
 ;
 ; Installer and uninstaller speak Simplified Chinese or English. NSIS picks
 ; the language table whose LANGID equals the user's UI language
@@ -31,7 +34,10 @@ SetCompressor /SOLID lzma
 
 !define APP "Velmora"
 !define UNINST_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP}"
+; Where earlier versions kept "Start with Windows": a value named ${APP}.
+; A Run value cannot carry a show state; the Startup shortcut can.
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
+!define STARTUP_LNK "$SMSTARTUP\${APP}.lnk"
 
 Name "${APP}"
 OutFile "${OUTFILE}"
@@ -118,8 +124,8 @@ LangString ComponentsList ${EN} "Select components to install:"
 LangString ComponentsList ${ZH} "选定安装的组件："
 LangString AutostartName ${EN} "Start with Windows"
 LangString AutostartName ${ZH} "开机时启动"
-LangString AutostartDesc ${EN} "Starts Velmora each time you sign in to Windows. You can end it from its icon in the notification area."
-LangString AutostartDesc ${ZH} "每次登录 Windows 时启动 Velmora。可从通知区域中它的图标退出。"
+LangString AutostartDesc ${EN} "Starts Velmora in the notification area each time you sign in to Windows. Its icon's menu shows the calendar or ends it."
+LangString AutostartDesc ${ZH} "每次登录 Windows 时在通知区域启动 Velmora。其图标的菜单可显示日历或退出。"
 LangString ProgramDesc ${EN} "The calendar window Velmora.exe, the terminal calendar velmora-cal.exe and a Start-menu shortcut."
 LangString ProgramDesc ${ZH} "日历窗口 Velmora.exe、终端日历 velmora-cal.exe 和开始菜单中的快捷方式。"
 LangString StillRunning ${EN} "Velmora is still running. Please end it (in its tray menu: 退出), then choose Retry."
@@ -244,17 +250,25 @@ Section "${APP}" SecProgram
   WriteRegDWORD HKCU "${UNINST_KEY}" "EstimatedSize" $0
 SectionEnd
 
-; Off on a first install; on an upgrade it keeps what was chosen before.
+; Off on a first install; on an upgrade it keeps what was chosen before,
+; with this version's shortcut or an earlier version's Run value.
 Section /o "$(AutostartName)" SecAutostart
 SectionEnd
 
-; The Run value follows the choice, so that an upgrade can also turn it off.
+; The Startup shortcut follows the choice, so that an upgrade can also turn
+; it off. "Run: Minimized" (the shortcut's show command SW_SHOWMINNOACTIVE,
+; which NSIS writes for SW_SHOWMINIMIZED) makes Velmora start in the
+; notification area. An earlier version's Run value goes either way: the
+; shortcut now carries the choice, and the value would start the window shown.
 Section "-autostart"
   ${If} ${SectionIsSelected} ${SecAutostart}
-    WriteRegStr HKCU "${RUN_KEY}" "${APP}" '"$INSTDIR\Velmora.exe"'
+    SetOutPath "$INSTDIR"
+    CreateDirectory "$SMSTARTUP"
+    CreateShortcut "${STARTUP_LNK}" "$INSTDIR\Velmora.exe" "" "$INSTDIR\Velmora.exe" 0 SW_SHOWMINIMIZED
   ${Else}
-    DeleteRegValue HKCU "${RUN_KEY}" "${APP}"
+    Delete "${STARTUP_LNK}"
   ${EndIf}
+  DeleteRegValue HKCU "${RUN_KEY}" "${APP}"
 SectionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
@@ -267,6 +281,7 @@ Function .onInit
   ClearErrors
   ReadRegStr $0 HKCU "${RUN_KEY}" "${APP}"
   ${IfNot} ${Errors}
+  ${OrIf} ${FileExists} "${STARTUP_LNK}"
     !insertmacro SelectSection ${SecAutostart}
   ${EndIf}
   ${GetParameters} $0
@@ -287,6 +302,7 @@ Section "Uninstall"
   ; Not /r: the folder goes only when nothing of the user's is left in it.
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${APP}.lnk"
+  Delete "${STARTUP_LNK}"
   DeleteRegValue HKCU "${RUN_KEY}" "${APP}"
   DeleteRegKey HKCU "${UNINST_KEY}"
 SectionEnd

@@ -282,6 +282,7 @@ class Win32Platform : public forms::Platform, private PeerFactory {
   void ShowException(const std::string& message) override;
   void BringToFront(TForm& form) override;
   void OpenDocument(TForm& form, const std::string& url) override;
+  bool StartsMinimized() const override { return startsMinimized_; }
 
   HINSTANCE Instance() const { return instance_; }
   HWND AppWindow() const { return appWindow_; }
@@ -346,6 +347,7 @@ class Win32Platform : public forms::Platform, private PeerFactory {
   std::vector<std::pair<HWND, UINT>> allowed_;
   bool highContrast_ = false;
   HWND appWindow_ = nullptr;
+  bool startsMinimized_ = false;
 };
 
 }  // namespace forms::win32

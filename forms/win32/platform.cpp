@@ -18,11 +18,25 @@ Win32Platform::Win32Platform(HINSTANCE instance)
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
   InitCommonControlsEx(&icc);
   RegisterClasses();
+  // The start-up show state that whoever started the program gave it: a
+  // shortcut set to "Run: Minimized" gives SW_SHOWMINNOACTIVE, "start /min"
+  // too; a program may pass SW_SHOWMINIMIZED or SW_MINIMIZE.
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  GetStartupInfoW(&startup);
+  if (startup.dwFlags & STARTF_USESHOWWINDOW) {
+    const WORD show = startup.wShowWindow;
+    startsMinimized_ = show == SW_SHOWMINNOACTIVE || show == SW_SHOWMINIMIZED || show == SW_MINIMIZE;
+  }
   // The hidden application window: it carries the taskbar button and the
-  // title by which a second copy finds this one.
+  // title by which a second copy finds this one. Started minimised, it is
+  // made minimised and stays hidden (WS_MINIMIZE without WS_VISIBLE), as it
+  // is in the tray, so that nothing appears on the way there.
   RECT area{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  CreateWindowExW(0, kAppClass, L"", WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+  CreateWindowExW(0, kAppClass, L"",
+                  WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX |
+                      (startsMinimized_ ? WS_MINIMIZE : 0),
                   (area.left + area.right) / 2, (area.top + area.bottom) / 2, 0, 0, nullptr, nullptr,
                   instance_, this);
   if (!appWindow_) throw Exception("cannot create the application window");
@@ -94,9 +108,10 @@ bool Win32Platform::DialogKey(const WinPeer& form, const MSG& msg) {
 }
 
 // Hiding to the tray: the application window is minimised before the forms
-// hide and then hidden itself, which removes its taskbar button.
+// hide and then hidden itself, which removes its taskbar button. A window
+// that is minimised already is left so: ShowWindow would show a hidden one.
 void Win32Platform::HideApplication(const std::function<void()>& hideForms) {
-  ShowWindow(appWindow_, SW_MINIMIZE);
+  if (!IsIconic(appWindow_)) ShowWindow(appWindow_, SW_MINIMIZE);
   hideForms();
   ShowWindow(appWindow_, SW_HIDE);
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Velmora.exe under Wine as Windows users start and drive it, from outside:
-# a second start from any launcher (plain, and minimised as a shortcut set to
+# a first start minimised (as a shortcut set to "Run: Minimized" starts it at
+# sign-in) comes up in the tray and nothing shows on the way; a second start
+# from any launcher (plain, and minimised as a shortcut set to
 # "Run: Minimized" starts it), from the tray and from the shown state; the
 # year's up-down with the keyboard; Esc in the about box. Every wait polls
 # for the expected state with a time limit.
@@ -20,6 +22,42 @@ to_tray() {
   poll 10 state_has "shown=0 iconic=1"
 }
 shown_in_front() { state_has "shown=1 iconic=0 mains=1" && probe focus | grep -q "active=TfrmMain"; }
+
+# --- a first start minimised ------------------------------------------------
+# probe.exe starts the program with the show state and watches its windows
+# until it is idle. The tray state: no form shown, no taskbar button (the
+# application window hidden and minimised), the icon there; the icon's first
+# item is then 显示(&S), which shows the window on the current month. (Under
+# Wine another process's menu cannot be read; were the item 隐藏(&H), the
+# window would stay hidden.)
+launch() {
+  local out
+  out=$(mktemp)
+  # probe.exe's output to a file: the program it starts inherits the handle.
+  timeout 60 wine "$probe_exe" launch "$velmora" "$@" >"$out" 2>/dev/null
+  local rc=$?
+  shown=$(tr -d '\r' <"$out")
+  rm -f "$out"
+  return $rc
+}
+in_tray() { state_has "shown=0 iconic=1 mains=1 about=0" && [ "$(probe trayicon)" = 1 ]; }
+# The process has ended once the instance mutex is gone.
+ended() { poll 20 eval '[ "$(probe instance)" = 0 ]'; }
+for show in "7 SW_SHOWMINNOACTIVE" "2 SW_SHOWMINIMIZED" "6 SW_MINIMIZE"; do
+  read -r n name <<<"$show"
+  check "a first start with $name is idle" launch "$n"
+  check "  no window showed on the way" [ "$shown" = "shown=" ]
+  check "  in the tray: the window hidden, no taskbar button, the icon there" in_tray
+  if [ "$n" = 7 ]; then
+    check "  the icon's menu offers 显示(&S): it shows the window" eval 'tray_menu 0 && poll 10 state_has "shown=1 iconic=0"'
+    check "  on the current month" page_becomes "$(date +%-m)" "$(date +%Y)"
+  fi
+  probe exitrequest
+  check "  ends on the exit request" ended
+done
+check "a first start with SW_SHOWNORMAL shows the window" eval 'launch 1 && [ "$shown" = shown=TApplication,TfrmMain ]'
+probe exitrequest
+check "  ends on the exit request" ended
 
 check "starts" start "$velmora"
 type_year 2004 Return

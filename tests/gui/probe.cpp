@@ -17,6 +17,14 @@
 //                         copy does)
 //   probe startup N EXE   starts EXE N times: the time from the process's
 //                         creation to its first page on screen, and the median
+//   probe instance        1 while a copy holds the instance mutex "Velmora"
+//                         (until its process has ended), else 0
+//   probe launch EXE [SHOW]  starts EXE (with SHOW, a number, as its start-up
+//                         show state: 7 SW_SHOWMINNOACTIVE is what a shortcut
+//                         set to "Run: Minimized" gives), waits until it is
+//                         idle and prints "shown=CLASS,..." for every
+//                         top-level window of it seen visible on the way; the
+//                         program goes on running
 #include <windows.h>
 
 #include <shellapi.h>
@@ -206,6 +214,51 @@ int Startup(int n, const char* exe) {
   return 0;
 }
 
+// Starts EXE and watches its top-level windows until it is idle: every class
+// seen visible on the way, in order. The windows are sampled in a tight loop
+// (Wine reports no show events to hooks), so a window that stays on screen
+// long enough to be drawn is seen.
+int Launch(const char* exe, const char* show) {
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  if (show) {
+    si.dwFlags = STARTF_USESHOWWINDOW;
+    si.wShowWindow = static_cast<WORD>(std::atoi(show));
+  }
+  PROCESS_INFORMATION pi{};
+  std::string cmdline = std::string("\"") + exe + "\"";
+  if (!CreateProcessA(nullptr, cmdline.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    return 1;
+  struct Watch {
+    DWORD pid;
+    std::vector<std::wstring> seen;
+  } watch{pi.dwProcessId, {}};
+  const auto sample = [](HWND h, LPARAM p) -> BOOL {
+    auto& w = *reinterpret_cast<Watch*>(p);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    if (pid == w.pid && IsWindowVisible(h)) {
+      const std::wstring c = ClassOf(h);
+      if (std::find(w.seen.begin(), w.seen.end(), c) == w.seen.end()) w.seen.push_back(c);
+    }
+    return TRUE;
+  };
+  // Idle: start-up is over and its message loop waits for input.
+  const DWORD limit = GetTickCount() + 30000;
+  DWORD idle = WAIT_TIMEOUT;
+  while (idle == WAIT_TIMEOUT && static_cast<LONG>(limit - GetTickCount()) > 0) {
+    EnumWindows(sample, reinterpret_cast<LPARAM>(&watch));
+    idle = WaitForInputIdle(pi.hProcess, 0);
+  }
+  EnumWindows(sample, reinterpret_cast<LPARAM>(&watch));
+  CloseHandle(pi.hProcess);
+  CloseHandle(pi.hThread);
+  std::string out;
+  for (const auto& c : watch.seen) out += (out.empty() ? "" : ",") + Utf8(c);
+  std::printf("shown=%s\n", out.c_str());
+  return idle == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -242,6 +295,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (cmd == "startup" && argc > 3) return Startup(std::atoi(argv[2]), argv[3]);
+  if (cmd == "instance") {
+    HANDLE mutex = OpenMutexA(SYNCHRONIZE, FALSE, "Velmora");
+    std::printf("%d\n", mutex ? 1 : 0);
+    if (mutex) CloseHandle(mutex);
+    return 0;
+  }
+  if (cmd == "launch" && argc > 2) return Launch(argv[2], argc > 3 ? argv[3] : nullptr);
   if (cmd == "exitrequest") {
     HWND app = App();
     if (!app) return 1;
@@ -254,6 +314,7 @@ int main(int argc, char** argv) {
     PostMessageW(app, RegisterWindowMessageW(L"Velmora.ShowRequest"), 0, 0);
     return 0;
   }
-  std::fprintf(stderr, "usage: probe page|rect WHAT|state|trayicon|taskbarcreated|endsession|exitrequest|showrequest\n");
+  std::fprintf(stderr, "usage: probe page|rect WHAT|state|trayicon|taskbarcreated|endsession|exitrequest|showrequest|"
+                       "startup N EXE|instance|launch EXE [SHOW]\n");
   return 2;
 }

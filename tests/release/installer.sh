@@ -9,9 +9,12 @@
 # it installs into a folder of our own, the installed Velmora.exe starts and
 # shows its window, and the silent uninstaller (run while the program runs)
 # ends the program and leaves nothing behind: files, Start-menu shortcut,
-# Run value, uninstall entry. With /AUTOSTART the Run value is written, an
-# upgrade over a running copy ends it and keeps the choice, and the
-# uninstaller removes the value. Every wait polls with a time limit.
+# uninstall entry, no Startup shortcut or Run value. With /AUTOSTART a
+# shortcut in the Startup folder starts the program minimised (its show
+# command read from the .lnk file by lnk.py) and no Run value is written; an
+# upgrade over a running copy ends it and keeps the choice; an upgrade over an
+# earlier version's Run value moves the choice to the shortcut, on or off; the
+# uninstaller removes the shortcut. Every wait polls with a time limit.
 # Needs DISPLAY (Wine's virtual desktop) and WINEPREFIX; no other Velmora may run.
 # Usage: installer.sh VERSION SETUP_EXE PROBE_EXE DIALOG_EXE
 set -u
@@ -26,12 +29,16 @@ programs=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")
 shortcut="$programs/Velmora.lnk"
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 uninst_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora'
+lnk_py="$(dirname "$0")/lnk.py"
 
 # reg_value KEY NAME: prints the value's data; fails when there is none.
 reg_value() {
   wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
     sed -n "s/^ *$2 *REG_[A-Z_]* *//p" | grep .
 }
+# The user's Startup folder, as the shell names it.
+startup=$(winepath -u "$(reg_value 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' Startup)")
+startup_lnk="$startup/Velmora.lnk"
 
 
 # Everything the installer can leave, removed; also run before the test, in
@@ -46,7 +53,7 @@ cleanup() {
   done
   [ -n "$pid" ] && poll 15 not kill -0 "$pid"
   rm -rf "$dir"
-  rm -f "$shortcut"
+  rm -f "$shortcut" "$startup_lnk"
   wine reg delete "$run_key" /v Velmora /f >/dev/null 2>&1
   wine reg delete "$uninst_key" /f >/dev/null 2>&1
   return 0
@@ -66,7 +73,18 @@ installed() {
 }
 nothing_left() { [ ! -e "$dir" ] && [ ! -e "$shortcut" ] && ! reg_value "$uninst_key" DisplayName >/dev/null; }
 no_run_value() { ! reg_value "$run_key" Velmora >/dev/null; }
-run_value_is_program() { [ "$(reg_value "$run_key" Velmora)" = "\"$win_dir\\Velmora.exe\"" ]; }
+no_autostart() { no_run_value && [ ! -e "$startup_lnk" ]; }
+# The Startup shortcut starts the installed program, in its folder, with the
+# show command of "Run: Minimized" (SW_SHOWMINNOACTIVE, 7).
+starts_minimised() {
+  local want
+  printf -v want 'show=7\ntarget=%s\\Velmora.exe\nworkdir=%s' "$win_dir" "$win_dir"
+  [ "$(python3 "$lnk_py" "$startup_lnk")" = "$want" ]
+}
+# What earlier versions wrote for "Start with Windows".
+write_old_run_value() {
+  wine reg add "$run_key" /v Velmora /t REG_SZ /d "\"$win_dir\\Velmora.exe\"" /f >/dev/null 2>&1
+}
 
 # --- the first page in the user's language -----------------------------------
 # The window's texts, a line each ("title=...", "ID=TEXT"), once its page is up.
@@ -170,7 +188,7 @@ plain_install() {
   check "$LC_ALL: the silent installer ends with 0" install
   check "  the five files are in the chosen folder" installed
   check "  the Start-menu shortcut" [ -f "$shortcut" ]
-  check "  no Run value (start with Windows is off by default)" no_run_value
+  check "  no Startup shortcut, no Run value (start with Windows is off by default)" no_autostart
   check "  the uninstall entry: version $version" [ "$(reg_value "$uninst_key" DisplayVersion)" = "$version" ]
   check "  the uninstall entry: the folder" [ "$(reg_value "$uninst_key" InstallLocation)" = "$win_dir" ]
   check "  the installed velmora-cal.exe --version" \
@@ -179,7 +197,7 @@ plain_install() {
   uninstall
   check "the silent uninstaller ends the running program with 0" ends_with_0
   check "  and leaves nothing: folder, shortcut, uninstall entry" poll 30 nothing_left
-  check "  nor a Run value" no_run_value
+  check "  nor a Startup shortcut or Run value" no_autostart
 }
 for LC_ALL in zh_CN.UTF-8 en_US.UTF-8; do
   export LC_ALL
@@ -189,15 +207,31 @@ unset LC_ALL
 
 # --- /AUTOSTART, an upgrade over a running copy, and the uninstaller ----------
 check "the silent installer with /AUTOSTART ends with 0" install /AUTOSTART
-check "  the Run value starts the installed program" run_value_is_program
+check "  a Startup shortcut starts the installed program minimised" starts_minimised
+check "  no Run value" no_run_value
 check "the installed program starts" start "$dir/Velmora.exe"
 check "installing again, over the running program, ends with 0" install
 check "  the running program was ended with 0" ends_with_0
 check "  the files are in place" installed
-check "  the Run value is kept (the earlier choice)" run_value_is_program
+check "  the Startup shortcut is kept (the earlier choice)" starts_minimised
 uninstall
 check "the silent uninstaller leaves nothing: folder, shortcut, uninstall entry" poll 30 nothing_left
+check "  and removes the Startup shortcut; no Run value" no_autostart
+
+# --- an upgrade over an earlier version's Run value -----------------------------
+# The state such a version leaves: its files and entry, and, with the choice
+# on, the Run value; an upgrade keeps the choice in the Startup shortcut.
+check "an earlier version with start with Windows on" eval 'install && write_old_run_value'
+check "  the silent upgrade ends with 0" install
+check "  moves the choice to a Startup shortcut that starts the program minimised" starts_minimised
 check "  and removes the Run value" no_run_value
+uninstall
+check "  the silent uninstaller leaves nothing" eval 'poll 30 nothing_left && no_autostart'
+check "an earlier version with start with Windows off" eval 'install && no_autostart'
+check "  the silent upgrade ends with 0" install
+check "  keeps it off: no Startup shortcut, no Run value" no_autostart
+uninstall
+check "  the silent uninstaller leaves nothing" poll 30 nothing_left
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]

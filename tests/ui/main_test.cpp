@@ -351,6 +351,7 @@ class RecordingPlatform : public forms::Platform, private forms::PeerFactory {
     std::string url;
   };
   std::vector<Opened>* opened;
+  bool startsMinimized = false;
   explicit RecordingPlatform(std::vector<Opened>* log) : opened(log) {}
   void SetTitle(const std::string&) override {}
   forms::PeerFactory& Peers() override { return *this; }
@@ -361,6 +362,7 @@ class RecordingPlatform : public forms::Platform, private forms::PeerFactory {
   void ShowException(const std::string&) override {}
   void BringToFront(forms::TForm&) override {}
   void OpenDocument(forms::TForm& form, const std::string& url) override { opened->push_back({&form, url}); }
+  bool StartsMinimized() const override { return startsMinimized; }
 
  private:
   struct NullPeer : forms::ControlPeer {
@@ -400,6 +402,38 @@ TEST(AboutBox, TheLinkGoesToTheDesktopWithTheBoxAsOwner) {
   EXPECT_NE(opened[0].url.find(".example"), std::string::npos) << opened[0].url;
   frmMain = nullptr;
   frmAbout = nullptr;
+}
+
+// Started minimised (a shortcut set to "Run: Minimized" at sign-in), the
+// program comes up in the tray: the window never shown, the menu offering
+// 显示(&S), which shows it on the current month. Any other start shows it.
+TEST(Start, MinimisedInTheTrayOtherwiseShown) {
+  for (const bool minimised : {true, false}) {
+    std::vector<RecordingPlatform::Opened> opened;
+    auto platform = std::make_unique<RecordingPlatform>(&opened);
+    platform->startsMinimized = minimised;
+    forms::TApplication app(std::move(platform));
+    frmMain = app.CreateForm<TfrmMain>();
+    frmAbout = app.CreateForm<TfrmAbout>();
+    const std::time_t now = std::time(nullptr);
+    const std::tm today = *std::localtime(&now);
+    EXPECT_EQ(frmMain->FYear, today.tm_year + 1900);
+    EXPECT_EQ(frmMain->FMonth, today.tm_mon + 1);
+    EXPECT_FALSE(frmAbout->Visible());
+    if (minimised) {
+      EXPECT_FALSE(frmMain->Visible());
+      EXPECT_TRUE(app.Minimized());
+      EXPECT_TRUE(frmMain->m_Show->Visible);
+      EXPECT_FALSE(frmMain->m_Hide->Visible);
+      frmMain->m_Show->Click();
+    }
+    EXPECT_TRUE(frmMain->Visible()) << minimised;
+    EXPECT_FALSE(app.Minimized()) << minimised;
+    EXPECT_FALSE(frmMain->m_Show->Visible) << minimised;
+    EXPECT_TRUE(frmMain->m_Hide->Visible) << minimised;
+    frmMain = nullptr;
+    frmAbout = nullptr;
+  }
 }
 
 }  // namespace
