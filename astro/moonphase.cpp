@@ -29,26 +29,44 @@ constexpr PlanetaryTerm kPlanetaryTerms[] = {
 };
 static_assert(sizeof kPlanetaryTerms / sizeof kPlanetaryTerms[0] == 14, "A1..A14");
 
+// The mean phase of lunation kk (k for a new moon, k + 0.25 for the first
+// quarter, and so on) and the arguments its periodic terms are taken at.
+struct MeanPhase {
+  double jde;            // mean phase (49.1), in days
+  double T2;             // T squared, T in Julian centuries (49.3)
+  double E;              // eccentricity factor of the Earth's orbit (47.6)
+  double M, Mp, F, Om;   // fundamental angles (49.4)-(49.7), in radians
+};
+
+MeanPhase MeanPhaseOf(double kk) {
+  const double T = kk / 1236.85;  // (49.3)
+  const double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
+  MeanPhase m;
+  m.jde = 2451550.09765 + 29.530588853 * kk + 0.0001337 * T2 - 0.000000150 * T3 + 0.00000000073 * T4;
+  m.T2 = T2;
+  m.E = 1.0 - 0.002516 * T - 0.0000074 * T2;
+  m.M = ToRadians(2.5534 + 29.10535669 * kk - 0.0000218 * T2 - 0.00000011 * T3);
+  m.Mp = ToRadians(201.5643 + 385.81693528 * kk + 0.0107438 * T2 + 0.00001239 * T3 - 0.000000058 * T4);
+  m.F = ToRadians(160.7108 + 390.67050274 * kk - 0.0016341 * T2 - 0.00000227 * T3 + 0.000000011 * T4);
+  m.Om = ToRadians(124.7746 - 1.5637558 * kk + 0.0020691 * T2 + 0.00000215 * T3);
+  return m;
+}
+
+// The argument of planetary term i (A1..A14), in radians.
+double PlanetaryArgument(int i, double kk, double T2) {
+  const PlanetaryTerm& p = kPlanetaryTerms[i];
+  double degrees = p.a + p.b * kk;
+  if (i == 0) degrees -= 0.009173 * T2;
+  return ToRadians(degrees);
+}
+
 }  // namespace
 
 double PhaseInstant(int32_t k) {
   const double kk = k;
-  const double T = kk / 1236.85;  // (49.3)
-  const double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
-
-  // Mean new moon (49.1), in days.
-  double jde = 2451550.09765 + 29.530588853 * kk + 0.0001337 * T2 - 0.000000150 * T3 +
-               0.00000000073 * T4;
-  // Eccentricity of the Earth's orbit (45.6).
-  const double E = 1.0 - 0.002516 * T - 0.0000074 * T2;
-
-  // Fundamental angles in degrees (49.4)-(49.7), then reduced to radians.
-  const double M = ToRadians(2.5534 + 29.10535669 * kk - 0.0000218 * T2 - 0.00000011 * T3);
-  const double Mp = ToRadians(201.5643 + 385.81693528 * kk + 0.0107438 * T2 +
-                              0.00001239 * T3 - 0.000000058 * T4);
-  const double F = ToRadians(160.7108 + 390.67050274 * kk - 0.0016341 * T2 - 0.00000227 * T3 +
-                             0.000000011 * T4);
-  const double Om = ToRadians(124.7746 - 1.5637558 * kk + 0.0020691 * T2 + 0.00000215 * T3);
+  const MeanPhase mean = MeanPhaseOf(kk);
+  double jde = mean.jde;
+  const double E = mean.E, M = mean.M, Mp = mean.Mp, F = mean.F, Om = mean.Om;
 
   // The 25 periodic terms of the new moon, in the order of Meeus' table.
   jde += -0.40720 * std::sin(Mp);
@@ -78,12 +96,7 @@ double PhaseInstant(int32_t k) {
   jde += 0.00002 * std::sin(4 * Mp);
 
   // The fourteen planetary terms.
-  for (int i = 0; i < 14; ++i) {
-    const PlanetaryTerm& p = kPlanetaryTerms[i];
-    double degrees = p.a + p.b * kk;
-    if (i == 0) degrees -= 0.009173 * T2;
-    jde += p.coefficient * std::sin(ToRadians(degrees));
-  }
+  for (int i = 0; i < 14; ++i) jde += kPlanetaryTerms[i].coefficient * std::sin(PlanetaryArgument(i, kk, mean.T2));
   return jde;
 }
 
@@ -130,20 +143,10 @@ static_assert(sizeof kQuarterTerms / sizeof kQuarterTerms[0] == 25, "25 terms");
 double LunarPhaseInstant(int32_t k, LunarPhase phase) {
   if (phase == LunarPhase::kNewMoon) return PhaseInstant(k);
   const double kk = k + 0.25 * static_cast<int>(phase);
-  const double T = kk / 1236.85;  // (49.3)
-  const double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
-
-  // The mean phase (49.1), the eccentricity factor (47.6) and the angles
-  // (49.4)-(49.7), exactly as PhaseInstant takes them.
-  double jde = 2451550.09765 + 29.530588853 * kk + 0.0001337 * T2 - 0.000000150 * T3 +
-               0.00000000073 * T4;
-  const double E = 1.0 - 0.002516 * T - 0.0000074 * T2;
-  const double M = ToRadians(2.5534 + 29.10535669 * kk - 0.0000218 * T2 - 0.00000011 * T3);
-  const double Mp = ToRadians(201.5643 + 385.81693528 * kk + 0.0107438 * T2 +
-                              0.00001239 * T3 - 0.000000058 * T4);
-  const double F = ToRadians(160.7108 + 390.67050274 * kk - 0.0016341 * T2 - 0.00000227 * T3 +
-                             0.000000011 * T4);
-  const double Om = ToRadians(124.7746 - 1.5637558 * kk + 0.0020691 * T2 + 0.00000215 * T3);
+  // The mean phase and the angles, as PhaseInstant takes them.
+  const MeanPhase mean = MeanPhaseOf(kk);
+  double jde = mean.jde;
+  const double E = mean.E, M = mean.M, Mp = mean.Mp, F = mean.F, Om = mean.Om;
 
   // Every sine and cosine in one batch through our own kernel (the same
   // bits on every build): the 25 periodic terms, the five arguments of W and
@@ -158,12 +161,7 @@ double LunarPhaseInstant(int32_t k, LunarPhase phase) {
   }
   const double wArguments[kW] = {M, Mp, Mp - M, Mp + M, 2 * F};
   for (int i = 0; i < kW; ++i) x[kPeriodic + i] = wArguments[i];
-  for (int i = 0; i < 14; ++i) {
-    const PlanetaryTerm& p = kPlanetaryTerms[i];
-    double degrees = p.a + p.b * kk;
-    if (i == 0) degrees -= 0.009173 * T2;
-    x[kPeriodic + kW + i] = ToRadians(degrees);
-  }
+  for (int i = 0; i < 14; ++i) x[kPeriodic + kW + i] = PlanetaryArgument(i, kk, mean.T2);
   fastmath::SinCosArray(x, s, c, kCount);
 
   for (int i = 0; i < kPeriodic; ++i) {
