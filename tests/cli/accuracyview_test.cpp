@@ -36,13 +36,7 @@ TEST(AccuracyView, BadRangesGiveOneLineAndExit2) {
       {{"--accuracy", "--xml", "2021"}, "'--xml'"},
       {{"--accuracy", "--json", "2021", "2022"}, "--accuracy takes one range, FIRST[:LAST]: '2022' is one too many"},
   };
-  for (const Case& c : cases) {
-    const Result r = RunCal(c.args);
-    EXPECT_EQ(r.code, 2) << c.mentions;
-    EXPECT_TRUE(r.out.empty()) << c.mentions;
-    EXPECT_EQ(Count(r.err, "\n"), 1u) << r.err;
-    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
-  }
+  for (const Case& c : cases) ExpectUsageError(c.args, c.mentions);
 }
 
 // 2021: the December solstice, 00:00:11 in the calendar, 23:58:58 the day

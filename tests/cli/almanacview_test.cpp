@@ -275,13 +275,7 @@ TEST(AlmanacCommands, BadArgumentsAreOneLineAndExitTwo) {
       {{"--ics", "2024", "--with="}, "--with"},
       {{"--festivals", "2024", "--with", "fu"}, "--with"},
   };
-  for (const Case& c : cases) {
-    const Result r = RunCal(c.args);
-    EXPECT_EQ(r.code, 2) << c.args[1];
-    EXPECT_TRUE(r.out.empty()) << c.args[1];
-    EXPECT_EQ(Count(r.err, "\n"), 1u) << r.err;
-    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
-  }
+  for (const Case& c : cases) ExpectUsageError(c.args, c.mentions);
 }
 
 }  // namespace

@@ -241,13 +241,7 @@ TEST(VelmoraCalAnniversary, BadUsageIsOneLineAndExit2) {
       {{"--lunar", "2025", "8", "15", "--next-day"}, "--next-day does not go with --lunar"},
       {{"--ics", "2025", "--summary", "x"}, "--summary does not go with --ics"},
   };
-  for (const auto& c : cases) {
-    const Result r = RunCal(c.args);
-    EXPECT_EQ(r.code, 2) << c.args[1];
-    EXPECT_TRUE(r.out.empty()) << c.args[1];
-    EXPECT_EQ(Count(r.err, "\n"), 1u) << r.err;
-    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
-  }
+  for (const auto& c : cases) ExpectUsageError(c.args, c.mentions);
 }
 
 }  // namespace

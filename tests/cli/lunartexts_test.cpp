@@ -177,15 +177,7 @@ TEST(LunarCalendar, BadArgumentsOfTheNewCommands) {
       {{"--ics", "2025:10000"}, "'10000'"},
       {{"--ics"}, "--ics takes one range, FIRST[:LAST]"},
   };
-  for (const Case& c : cases) {
-    const Result r = RunCal(c.args);
-    const std::string what = c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
-    EXPECT_EQ(r.code, 2) << what;
-    EXPECT_TRUE(r.out.empty()) << what;
-    EXPECT_EQ(Count(r.err, "\n"), 1u) << r.err;
-    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.rfind("velmora-cal: ", 0), 0u) << r.err;
-  }
+  for (const Case& c : cases) ExpectUsageError(c.args, c.mentions);
 }
 
 TEST(MonthPages, TodayMarkedOnATerminalOnly) {

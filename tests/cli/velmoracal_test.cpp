@@ -49,16 +49,7 @@ TEST(VelmoraCal, BadUsageGivesOneLineNamingTheArgumentAndExit2) {
       {{"--day", "1900-02-29"}, "'1900-02-29' (1900-02 has 28 days)"},
       {{"--day", "2100-02-29"}, "'2100-02-29' (2100-02 has 28 days)"},
   };
-  for (const Case& c : cases) {
-    const Result r = RunCal(c.args);
-    std::string what;
-    for (const std::string& arg : c.args) what += arg + " ";
-    EXPECT_EQ(r.code, 2) << what;
-    EXPECT_TRUE(r.out.empty()) << what;
-    EXPECT_EQ(Count(r.err, "\n"), 1u) << what << ": " << r.err;
-    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << what << ": " << r.err;
-    EXPECT_EQ(r.err.rfind("velmora-cal: ", 0), 0u) << r.err;
-  }
+  for (const Case& c : cases) ExpectUsageError(c.args, c.mentions);
   // 2000, divisible by 400, is a leap year: its 29 February, a Tuesday, is taken.
   const Result leapDay = RunCal({"--day", "2000-02-29"});
   EXPECT_EQ(leapDay.code, 0) << leapDay.err;
