@@ -8,22 +8,8 @@
 #include "astro/solarlongitude.h"
 
 namespace velmora {
-namespace {
-
-constexpr double kSpeedOfLight = 173.14463348;  // AU per day
-
-}  // namespace
-
 double ApparentSolarRightAscension(double jd) {
-  // The composition behind ApparentSolarLongitude (solarlongitude.h), term by term.
-  const double tdb = jd + TdbMinusTt(jd) / 86400.0;
-  Vector3 earth, unused, position, velocity;
-  EarthSunEphemeris(tdb, Origin::Heliocentric, earth, unused);
-  EarthSunEphemeris(tdb, Origin::Barycentric, position, velocity);
-  const Vector3 sun = {-earth[0], -earth[1], -earth[2]};
-  const double lightTime = std::sqrt(sun[0] * sun[0] + sun[1] * sun[1] + sun[2] * sun[2]) / kSpeedOfLight;
-  const Vector3 apparent =
-      ApplyNutation(tdb, ApplyPrecession(kJ2000, ApplyAberration(sun, velocity, lightTime), tdb));
+  const Vector3 apparent = ApparentSolarVector(jd);
   double alpha = std::atan2(apparent[1], apparent[0]) * kDegreesPerRadian;
   if (alpha < 0.0) alpha += 360.0;
   return alpha;

@@ -128,6 +128,16 @@ Vector3 ApplyNutation(double jd, const Vector3& v) {
   return solar::Multiply(N, v);
 }
 
+Vector3 ApparentSolarVector(double jd) {
+  const double tdb = jd + TdbMinusTt(jd) / 86400.0;
+  Vector3 earth, unused, position, velocity;
+  EarthSunEphemeris(tdb, Origin::Heliocentric, earth, unused);
+  EarthSunEphemeris(tdb, Origin::Barycentric, position, velocity);
+  const Vector3 sun = {-earth[0], -earth[1], -earth[2]};
+  const double lightTime = std::sqrt(sun[0] * sun[0] + sun[1] * sun[1] + sun[2] * sun[2]) / kSpeedOfLight;
+  return ApplyNutation(tdb, ApplyPrecession(kJ2000, ApplyAberration(sun, velocity, lightTime), tdb));
+}
+
 // ApparentSolarLongitude evaluates in one pass what the composition
 //   tdb = jd + TdbMinusTt(jd) / 86400
 //   EarthSunEphemeris(tdb, Heliocentric) -> the Earth's position e

@@ -29,6 +29,16 @@ Vector3 ApplyAberration(const Vector3& p, const Vector3& v, double lightTime);
 //   Reference: Explanatory Supplement (1992), 3.222-3; Meeus, ch. 22.
 Vector3 ApplyNutation(double jd, const Vector3& v);
 
+// ApparentSolarVector: the Sun's apparent geocentric position in the true
+// equator and equinox of date, composed plainly from the functions above.
+//   Given:    jd  julian day (TT)
+//   Returned: the vector, in AU
+//   Notes:    tdb = jd + TdbMinusTt(jd); the Earth's heliocentric position
+//             and barycentric velocity (EarthSunEphemeris), the light time,
+//             aberration, precession from J2000.0, nutation. The measure of
+//             ApparentSolarLongitude, which a faster path computes.
+Vector3 ApparentSolarVector(double jd);
+
 // ApparentSolarLongitude: the Sun's apparent longitude + 90 degrees.
 //   Given:    jd  julian day (TT)
 //   Returned: degrees in [0, 360); 0 at the December solstice, 90 at the March

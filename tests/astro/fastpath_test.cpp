@@ -112,13 +112,7 @@ TEST(ReduceToTwoPi, GivesTheRemainderOfFmod) {
 // The measure as the public functions compose it: the Earth's heliocentric
 // position and barycentric velocity, aberration, precession, nutation.
 double ComposedLongitude(double jd) {
-  const double tdb = jd + TdbMinusTt(jd) / 86400.0;
-  Vector3 position, unusedVelocity, unusedPosition, velocity;
-  EarthSunEphemeris(tdb, Origin::Heliocentric, position, unusedVelocity);
-  EarthSunEphemeris(tdb, Origin::Barycentric, unusedPosition, velocity);
-  const Vector3 p = {-position[0], -position[1], -position[2]};
-  const double lightTime = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]) / 173.14463348;
-  const Vector3 v = ApplyNutation(tdb, ApplyPrecession(2451545.0, ApplyAberration(p, velocity, lightTime), tdb));
+  const Vector3 v = ApparentSolarVector(jd);
   const double rho = std::sqrt(v[1] * v[1] + v[2] * v[2]);
   double A = std::atan2(v[1] > 0.0 ? rho : -rho, v[0]) + 1.5707963267948966;
   if (A < 0.0) A += 6.283185307179586;
